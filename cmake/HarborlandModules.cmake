@@ -1,0 +1,94 @@
+# A module is one static library built from the sources of one or more folders.
+# Modules name their dependencies explicitly, so the layering (app -> content -> game ->
+# engine) is enforced by the linker rather than by convention.
+
+function(hl_apply_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                                           -Wold-style-cast -Wcast-align -Woverloaded-virtual
+                                           -Wnull-dereference -Wimplicit-fallthrough)
+  if(HL_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+function(hl_apply_sanitizers target)
+  if(HL_SANITIZERS)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# Adds every immediate subfolder of the calling folder that has a CMakeLists.txt.
+function(hl_add_subdirectories)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# hl_module(NAME LAYER engine|game|content FOLDERS dir... [DEPS target...] [PRIVATE_DEPS ...])
+# Creates the static library hl_NAME (alias harborland::NAME) from every .cpp under the folders
+# (relative to the calling folder) and adds it to its layer's umbrella target harborland::LAYER.
+function(hl_module name)
+  cmake_parse_arguments(ARG "" "LAYER" "FOLDERS;DEPS;PRIVATE_DEPS" ${ARGN})
+  if(NOT ARG_FOLDERS)
+    set(ARG_FOLDERS .)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY HL_LAYER_${ARG_LAYER} hl_${name})
+  set(sources "")
+  foreach(folder IN LISTS ARG_FOLDERS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(hl_${name} STATIC ${sources})
+    target_include_directories(hl_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(hl_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    hl_apply_warnings(hl_${name})
+    hl_apply_sanitizers(hl_${name})
+  else()
+    add_library(hl_${name} INTERFACE)
+    target_include_directories(hl_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(hl_${name} INTERFACE ${ARG_DEPS})
+  endif()
+  add_library(harborland::${name} ALIAS hl_${name})
+endfunction()
+
+# hl_test(NAME DEPS target...): one GoogleTest executable test_NAME from the .cpp files of the
+# calling folder; its cases are registered with CTest.
+function(hl_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} hl_testing GTest::gtest_main GTest::gmock)
+  target_include_directories(test_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  hl_apply_warnings(test_${name})
+  hl_apply_sanitizers(test_${name})
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+                       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+                       PROPERTIES ENVIRONMENT "HL_RESOURCES=${HL_RESOURCE_DIR}")
+endfunction()
+
+# hl_bench(NAME SOURCES ... DEPS ...): one Google Benchmark program bench_NAME.
+function(hl_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(bench_${name} ${ARG_SOURCES})
+  target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  hl_apply_warnings(bench_${name})
+endfunction()
+
+# Creates harborland::engine, harborland::game and harborland::content from their modules.
+function(hl_finish_layers)
+  foreach(layer engine game content)
+    get_property(modules GLOBAL PROPERTY HL_LAYER_${layer})
+    add_library(hl_layer_${layer} INTERFACE)
+    target_link_libraries(hl_layer_${layer} INTERFACE ${modules})
+    add_library(harborland::${layer} ALIAS hl_layer_${layer})
+  endforeach()
+endfunction()

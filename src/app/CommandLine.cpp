@@ -1,0 +1,142 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+#include <fmt/format.h>
+
+namespace app {
+
+namespace {
+
+struct OptionSpec {
+  const char* name;
+  const char* value;  // nullptr for a flag
+  const char* help;
+  std::function<bool(Options&, const std::string&, std::string&)> apply;
+};
+
+bool ParseInt(const std::string& text, std::int64_t& out) {
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && p == text.data() + text.size();
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+const std::vector<OptionSpec>& Specs() {
+  static const std::vector<OptionSpec> specs = {
+      {"--help", nullptr, "print this help and exit",
+       [](Options& o, const std::string&, std::string&) { return o.help = true; }},
+      {"--headless", nullptr, "no window or audio device; fixed frame time, as fast as possible",
+       [](Options& o, const std::string&, std::string&) { return o.headless = true; }},
+      {"--frames", "N", "stop after N frames",
+       [](Options& o, const std::string& v, std::string& why) {
+         std::int64_t n = 0;
+         if (!ParseInt(v, n) || n < 0) return why = "a whole number of 0 or more", false;
+         o.frames = n;
+         return true;
+       }},
+      {"--seconds", "S", "stop after S seconds of game time",
+       [](Options& o, const std::string& v, std::string& why) {
+         double s = 0;
+         if (!ParseDouble(v, s) || s < 0) return why = "a number of seconds of 0 or more", false;
+         o.seconds = s;
+         return true;
+       }},
+      {"--dt", "SECONDS", "length of a headless frame (default 1/60)",
+       [](Options& o, const std::string& v, std::string& why) {
+         double s = 0;
+         if (!ParseDouble(v, s) || s <= 0 || s > 1) return why = "a number of seconds in (0, 1]", false;
+         o.dt = static_cast<float>(s);
+         return true;
+       }},
+      {"--seed", "N", "seed of the random generator",
+       [](Options& o, const std::string& v, std::string& why) {
+         std::int64_t n = 0;
+         if (!ParseInt(v, n) || n < 0 || n > 0xFFFFFFFFLL) return why = "a whole number from 0 to 4294967295", false;
+         o.seed = static_cast<std::uint32_t>(n);
+         return true;
+       }},
+      {"--save", "PATH", "the save file (default $XDG_DATA_HOME/harborland/save.db)",
+       [](Options& o, const std::string& v, std::string& why) {
+         if (v.empty()) return why = "a file path", false;
+         o.savePath = v;
+         return true;
+       }},
+      {"--settings", "PATH", "a JSON file of settings overriding the defaults",
+       [](Options& o, const std::string& v, std::string& why) {
+         if (v.empty()) return why = "a file path", false;
+         o.settingsPath = v;
+         return true;
+       }},
+      {"--log-level", "LEVEL", "debug, info, warning, error or off (default info)",
+       [](Options& o, const std::string& v, std::string& why) {
+         if (!engine::Log::ParseLevel(v, o.logLevel))
+           return why = "one of debug, info, warning, error, off", false;
+         return true;
+       }},
+  };
+  return specs;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::string value;
+    bool inlineValue = false;
+    if (auto eq = name.find('='); eq != std::string::npos && name.rfind("--", 0) == 0) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+      inlineValue = true;
+    }
+    const OptionSpec* spec = nullptr;
+    for (const auto& s : Specs())
+      if (name == s.name) spec = &s;
+    if (!spec) return {std::nullopt, fmt::format("unknown option {} (try --help)", args[i])};
+    if (spec->value && !inlineValue) {
+      if (i + 1 >= args.size()) return {std::nullopt, fmt::format("{} needs a value {}", name, spec->value)};
+      value = args[++i];
+    } else if (!spec->value && inlineValue) {
+      return {std::nullopt, fmt::format("{} takes no value", name)};
+    }
+    std::string why;
+    if (!spec->apply(options, value, why))
+      return {std::nullopt, fmt::format("{} {}: expected {}", name, value, why)};
+  }
+  return {options, {}};
+}
+
+std::string Usage() {
+  std::string out =
+      "Usage: harborland [options]\n"
+      "Harborland, an idle harbour-and-theme-park tycoon. Without options it opens the game.\n\n"
+      "Options:\n";
+  for (const auto& s : Specs()) {
+    const std::string left = s.value ? fmt::format("{} {}", s.name, s.value) : s.name;
+    out += fmt::format("  {:<20} {}\n", left, s.help);
+  }
+  out +=
+      "\nExit codes: 0 done, 1 runtime failure, 2 bad option, 3 broken game data, "
+      "4 output not written.\n";
+  return out;
+}
+
+std::string DefaultSavePath() {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home) base = std::string(home) + "/.local/share";
+  else base = ".";
+  return base + "/harborland/save.db";
+}
+
+}  // namespace app

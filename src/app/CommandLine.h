@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace app {
+
+// What the command line asked for.
+struct Options {
+  bool help = false;
+  bool headless = false;
+  std::optional<std::int64_t> frames;
+  std::optional<double> seconds;
+  float dt = 1.0f / 60.0f;
+  std::optional<std::uint32_t> seed;
+  std::string savePath;  // empty: the default path
+  std::string settingsPath;
+  engine::LogLevel logLevel = engine::LogLevel::Info;
+};
+
+struct ParseResult {
+  std::optional<Options> options;
+  std::string error;  // one line when options is empty
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+// $XDG_DATA_HOME/harborland/save.db, or ~/.local/share/harborland/save.db.
+std::string DefaultSavePath();
+
+}  // namespace app
