@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+
 namespace engine {
 
 namespace {
@@ -19,10 +22,28 @@ bool RoutineScheduler::OwnerOk(const Entry& e) const {
   return true;
 }
 
+namespace {
+// Rounding of summed float frame times must not cost a whole extra frame.
+constexpr float kWaitEpsilon = 1e-5f;
+
+bool SafeResume(Routine& routine) {
+  try {
+    routine.Resume();
+    return true;
+  } catch (const std::exception& e) {
+    Log::Error(std::string("a routine failed and was stopped: ") + e.what());
+  } catch (...) {
+    Log::Error("a routine failed and was stopped");
+  }
+  return false;
+}
+}  // namespace
+
 void RoutineScheduler::Arm(Entry& e) {
   const RoutineWait& w = e.routine.Wait();
   e.remaining = w.seconds;
-  e.armed = true;
+  e.armedFrame = Time::FrameCount();
+  e.armedPass = pass_;
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Owner owner) {
@@ -34,9 +55,9 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Owner owner) {
   const RoutineHandle id = e->id;
   entries_.push_back(std::move(e));
   ++depth_;
-  raw->routine.Resume();
+  if (!SafeResume(raw->routine)) raw->stopped = true;
   --depth_;
-  if (!raw->routine.Done()) Arm(*raw);
+  if (!raw->routine.Done() && !raw->stopped) Arm(*raw);
   if (depth_ == 0) {
     std::erase_if(entries_, [](const auto& p) { return p->routine.Done() || p->stopped; });
   }
@@ -62,6 +83,8 @@ RoutineHandle RoutineScheduler::Delay(float seconds, std::function<void()> fn, O
 
 void RoutineScheduler::Advance(float deltaTime, float unscaledDeltaTime, bool endOfFrame) {
   ++depth_;
+  ++pass_;
+  const std::int64_t frame = Time::FrameCount();
   // Routines started during this pass wait for the next one: they already ran to their wait.
   const std::size_t n = entries_.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -74,22 +97,27 @@ void RoutineScheduler::Advance(float deltaTime, float unscaledDeltaTime, bool en
     const RoutineWait& w = e.routine.Wait();
     const bool isEnd = w.kind == RoutineWait::Kind::EndOfFrame;
     if (isEnd != endOfFrame) continue;
+    // A wait that began in this frame (or, for the end of the frame, in this pass) is for later.
+    if (isEnd ? e.armedPass == pass_ : e.armedFrame == frame) continue;
     bool ready = false;
     switch (w.kind) {
       case RoutineWait::Kind::NextFrame:
       case RoutineWait::Kind::EndOfFrame: ready = true; break;
       case RoutineWait::Kind::Seconds:
         e.remaining -= deltaTime;
-        ready = e.remaining <= 0.0f;
+        ready = e.remaining <= kWaitEpsilon;
         break;
       case RoutineWait::Kind::RealtimeSeconds:
         e.remaining -= unscaledDeltaTime;
-        ready = e.remaining <= 0.0f;
+        ready = e.remaining <= kWaitEpsilon;
         break;
       case RoutineWait::Kind::Until: ready = !w.condition || w.condition(); break;
     }
     if (!ready) continue;
-    e.routine.Resume();
+    if (!SafeResume(e.routine)) {
+      e.stopped = true;
+      continue;
+    }
     if (!e.routine.Done()) Arm(e);
   }
   if (--depth_ == 0) {

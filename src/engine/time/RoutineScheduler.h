@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -41,8 +42,9 @@ class RoutineScheduler {
     RoutineHandle id = 0;
     Routine routine;
     Owner owner;
-    float remaining = 0.0f;  // for the second-based waits
-    bool armed = false;      // remaining has been set from the current wait
+    float remaining = 0.0f;         // for the second-based waits
+    std::int64_t armedFrame = -1;   // frame in which the current wait began
+    std::uint64_t armedPass = 0;    // pass in which the current wait began
     bool stopped = false;
   };
   bool OwnerOk(const Entry& e) const;
@@ -50,6 +52,7 @@ class RoutineScheduler {
 
   std::vector<std::unique_ptr<Entry>> entries_;
   RoutineHandle next_ = 0;
+  std::uint64_t pass_ = 0;
   int depth_ = 0;
 };
 

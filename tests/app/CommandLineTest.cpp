@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+struct BadCase {
+  std::vector<std::string> args;
+  std::string error;
+};
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  const auto r = app::ParseCommandLine({"--headless", "--frames", "10", "--seconds=2.5", "--dt",
+                                        "0.1", "--seed", "7", "--save", "/tmp/x.db",
+                                        "--settings", "s.json", "--log-level", "warning"});
+  ASSERT_TRUE(r.options) << r.error;
+  const app::Options& o = *r.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 10);
+  EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+  EXPECT_FLOAT_EQ(o.dt, 0.1f);
+  EXPECT_EQ(o.seed, 7u);
+  EXPECT_EQ(o.savePath, "/tmp/x.db");
+  EXPECT_EQ(o.settingsPath, "s.json");
+  EXPECT_EQ(o.logLevel, engine::LogLevel::Warning);
+}
+
+TEST(CommandLineTest, BadOptionsGiveOneClearLine) {
+  const std::vector<BadCase> cases = {
+      {{"--bogus"}, "unknown option --bogus (try --help)"},
+      {{"--frames"}, "--frames needs a value N"},
+      {{"--frames", "ten"}, "--frames ten: expected a whole number of 0 or more"},
+      {{"--dt", "0"}, "--dt 0: expected a number of seconds in (0, 1]"},
+      {{"--seed", "-1"}, "--seed -1: expected a whole number from 0 to 4294967295"},
+      {{"--log-level", "loud"}, "--log-level loud: expected one of debug, info, warning, error, off"},
+      {{"--headless=yes"}, "--headless takes no value"},
+  };
+  for (const auto& c : cases) {
+    const auto r = app::ParseCommandLine(c.args);
+    EXPECT_FALSE(r.options) << c.args[0];
+    EXPECT_EQ(r.error, c.error);
+  }
+}
+
+int RunExe(const std::string& args) {
+  const int status = std::system((std::string(HARBORLAND_EXE) + " " + args + " >/dev/null 2>&1").c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ExecutableTest, RunsHeadlessFramesAndRejectsBadOptions) {
+  testing_support::TempDir dir;
+  const std::string save = (dir / "save.db").string();
+  EXPECT_EQ(RunExe("--help"), 0);
+  EXPECT_EQ(RunExe("--headless --frames 5 --save " + save), 0);
+  EXPECT_EQ(RunExe("--headless --seconds 0.5 --dt 0.1 --save " + save), 0);
+  EXPECT_EQ(RunExe("--frames"), 2);
+  EXPECT_EQ(RunExe("--nonsense"), 2);
+}
+
+}  // namespace
