@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/EventCenter.h"
+
+namespace {
+
+using Orvane::BroadcastException;
+using Orvane::EGameEvent;
+using Orvane::EventCenter;
+using Orvane::ListenerException;
+
+std::vector<std::string> g_seen;
+
+struct Listener : engine::Trackable {
+  std::string tag;
+  void OnNone() { g_seen.push_back(tag + "()"); }
+  void OnInt(int v) { g_seen.push_back(tag + std::to_string(v)); }
+  void OnStep(int step, bool done) {
+    g_seen.push_back(tag + std::to_string(step) + (done ? "T" : "F"));
+  }
+  void OnText(const std::string& text) { g_seen.push_back(tag + text); }
+};
+
+class EventCenterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EventCenter::Clear();
+    g_seen.clear();
+  }
+  void TearDown() override { EventCenter::Clear(); }
+};
+
+template <typename F>
+std::string MessageOf(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "no exception";
+}
+
+TEST_F(EventCenterTest, BroadcastWithoutListenersDoesNothing) {
+  EXPECT_NO_THROW(EventCenter::Broadcast(EGameEvent::NewHand, 1, true));
+  EXPECT_FALSE(EventCenter::HasEntry(EGameEvent::NewHand));
+}
+
+TEST_F(EventCenterTest, ListenersRunInSubscriptionOrderAndTwiceWhenAddedTwice) {
+  Listener a{{}, "a"};
+  Listener b{{}, "b"};
+  EventCenter::AddListener(EGameEvent::NewHand, &a, &Listener::OnStep);
+  EventCenter::AddListener(EGameEvent::NewHand, &b, &Listener::OnStep);
+  EventCenter::AddListener(EGameEvent::NewHand, &a, &Listener::OnStep);
+  EventCenter::Broadcast(EGameEvent::NewHand, 3, false);
+  EXPECT_EQ(g_seen, (std::vector<std::string>{"a3F", "b3F", "a3F"}));
+
+  // Removal takes the latest subscription of the pair.
+  g_seen.clear();
+  EventCenter::RemoveListener(EGameEvent::NewHand, &a, &Listener::OnStep);
+  EventCenter::Broadcast(EGameEvent::NewHand, 4, true);
+  EXPECT_EQ(g_seen, (std::vector<std::string>{"a4T", "b4T"}));
+}
+
+TEST_F(EventCenterTest, InconsistentSubscriptionNamesBothKinds) {
+  Listener a{{}, "a"};
+  EventCenter::AddListener(EGameEvent::BigGoldEffectPlay, &a, &Listener::OnNone);
+  EXPECT_EQ(MessageOf([&] {
+              EventCenter::AddListener(EGameEvent::BigGoldEffectPlay, &a, &Listener::OnInt);
+            }),
+            "Attempting to add listener with inconsistent signature for event type "
+            "BigGoldEffectPlay. Current listeners have type Callback and listener being added "
+            "has type Callback<int>");
+  EXPECT_THROW(EventCenter::AddListener(EGameEvent::BigGoldEffectPlay, &a, &Listener::OnInt),
+               ListenerException);
+  EXPECT_EQ(EventCenter::ListenerCount(EGameEvent::BigGoldEffectPlay), 1u);
+
+  EXPECT_EQ(MessageOf([&] {
+              EventCenter::RemoveListener(EGameEvent::BigGoldEffectPlay, &a, &Listener::OnStep);
+            }),
+            "Attempting to remove listener with inconsistent signature for event type "
+            "BigGoldEffectPlay. Current listeners have type Callback and listener being removed "
+            "has type Callback<int,bool>");
+}
+
+TEST_F(EventCenterTest, RemovingTheLastListenerDropsTheEntry) {
+  Listener a{{}, "a"};
+  EventCenter::AddListener(EGameEvent::FlutterPropEffect, &a, &Listener::OnInt);
+  EventCenter::RemoveListener(EGameEvent::FlutterPropEffect, &a, &Listener::OnInt);
+  EXPECT_FALSE(EventCenter::HasEntry(EGameEvent::FlutterPropEffect));
+  EXPECT_EQ(MessageOf([&] {
+              EventCenter::RemoveListener(EGameEvent::FlutterPropEffect, &a, &Listener::OnInt);
+            }),
+            "Attempting to remove listener for type \"FlutterPropEffect\" but Messenger doesn't "
+            "know about this event type.");
+}
+
+TEST_F(EventCenterTest, RemovingAnUnsubscribedHandlerChangesNothing) {
+  Listener a{{}, "a"};
+  Listener b{{}, "b"};
+  EventCenter::AddListener(EGameEvent::FlutterPropEffect, &a, &Listener::OnInt);
+  EventCenter::RemoveListener(EGameEvent::FlutterPropEffect, &b, &Listener::OnInt);
+  EventCenter::Broadcast(EGameEvent::FlutterPropEffect, 2);
+  EXPECT_EQ(g_seen, (std::vector<std::string>{"a2"}));
+}
+
+TEST_F(EventCenterTest, BroadcastWithOtherArgumentsFails) {
+  Listener a{{}, "a"};
+  EventCenter::AddListener(EGameEvent::NewHand, &a, &Listener::OnStep);
+  EXPECT_EQ(MessageOf([] { EventCenter::Broadcast(EGameEvent::NewHand, 1); }),
+            "Broadcasting message \"NewHand\" but listeners have a different signature than the "
+            "broadcaster.");
+  EXPECT_THROW(EventCenter::Broadcast(EGameEvent::NewHand, 1), BroadcastException);
+  EXPECT_TRUE(g_seen.empty());
+}
+
+TEST_F(EventCenterTest, TextListenersAndLambdasByToken) {
+  Listener a{{}, "a"};
+  EventCenter::AddListener(EGameEvent::BuildLock, &a, &Listener::OnText);
+  const auto token = EventCenter::AddListener<std::string>(
+      EGameEvent::BuildLock, [](const std::string& s) { g_seen.push_back("fn" + s); });
+  EventCenter::Broadcast(EGameEvent::BuildLock, std::string("x"));
+  EventCenter::RemoveListener<std::string>(EGameEvent::BuildLock, token);
+  EventCenter::Broadcast(EGameEvent::BuildLock, std::string("y"));
+  EXPECT_EQ(g_seen, (std::vector<std::string>{"ax", "fnx", "ay"}));
+}
+
+TEST_F(EventCenterTest, ChangesDuringABroadcastTakeEffectFromTheNextOne) {
+  Listener late{{}, "late"};
+  engine::DelegateToken second = 0;
+  EventCenter::AddListener<>(EGameEvent::SwitchFactory, [&] {
+    g_seen.push_back("first");
+    EventCenter::RemoveListener<>(EGameEvent::SwitchFactory, second);
+    EventCenter::AddListener(EGameEvent::SwitchFactory, &late, &Listener::OnNone);
+  });
+  second =
+      EventCenter::AddListener<>(EGameEvent::SwitchFactory, [] { g_seen.push_back("second"); });
+  EventCenter::Broadcast(EGameEvent::SwitchFactory);
+  EXPECT_EQ(g_seen, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(EventCenterTest, ListenerExceptionsStopTheBroadcast) {
+  EventCenter::AddListener<int>(EGameEvent::FlutterPropEffect,
+                                [](const int&) { throw std::runtime_error("boom"); });
+  EventCenter::AddListener<int>(EGameEvent::FlutterPropEffect,
+                                [](const int&) { g_seen.push_back("later"); });
+  EXPECT_THROW(EventCenter::Broadcast(EGameEvent::FlutterPropEffect, 1), std::runtime_error);
+  EXPECT_TRUE(g_seen.empty());
+}
+
+TEST_F(EventCenterTest, DestroyedListenersAreNotCalled) {
+  auto gone = std::make_unique<Listener>();
+  gone->tag = "gone";
+  Listener kept{{}, "kept"};
+  EventCenter::AddListener(EGameEvent::NoUIView, gone.get(), &Listener::OnInt);
+  gone.reset();
+  EventCenter::Broadcast(EGameEvent::NoUIView, 1);
+  EXPECT_TRUE(g_seen.empty());
+  EXPECT_FALSE(EventCenter::HasEntry(EGameEvent::NoUIView));
+  EventCenter::AddListener(EGameEvent::NoUIView, &kept, &Listener::OnInt);
+  EventCenter::Broadcast(EGameEvent::NoUIView, 2);
+  EXPECT_EQ(g_seen, (std::vector<std::string>{"kept2"}));
+}
+
+}  // namespace
