@@ -35,6 +35,19 @@ std::string Reason(sqlite3* db, int rc) {
   return reason;
 }
 
+// The integrity check lists every fault, one per line, under a "*** in database main ***"
+// heading; the first fault says enough.
+std::string FirstFault(std::string_view report) {
+  while (!report.empty()) {
+    const auto end = report.find('\n');
+    const std::string_view line = report.substr(0, end);
+    if (!line.empty() && !line.starts_with("***")) return std::string(line);
+    if (end == std::string_view::npos) break;
+    report.remove_prefix(end + 1);
+  }
+  return "unknown fault";
+}
+
 bool Exec(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -166,10 +179,10 @@ struct SqliteStore::Impl {
     if (!check.Prepare(db, "PRAGMA quick_check")) return false;
     if (sqlite3_step(check.stmt) != SQLITE_ROW) return false;
     const auto* verdict = sqlite3_column_text(check.stmt, 0);
-    if (!verdict || std::strcmp(reinterpret_cast<const char*>(verdict), "ok") != 0) {
-      Log::Errorf("SqliteStore: \"{}\" is damaged ({}); keeping the saved data in memory only",
-                  path.string(), verdict ? reinterpret_cast<const char*>(verdict) : "?");
-      Close();
+    std::string problem = verdict ? reinterpret_cast<const char*>(verdict) : "no verdict";
+    if (problem != "ok") {
+      problem = FirstFault(problem);
+      FallBack("cannot use", "the file is damaged (" + problem + ")");
       return true;
     }
 

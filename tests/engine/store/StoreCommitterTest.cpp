@@ -1,0 +1,83 @@
+#include "engine/store/StoreCommitter.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/store/Storage.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+using engine::Engine;
+using engine::MemoryStore;
+using engine::Storage;
+
+class StoreCommitterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto store = std::make_unique<MemoryStore>();
+    store_ = store.get();
+    previous_ = Storage::Install(std::move(store));
+    engine_.RegisterScene("Test", 0, [](engine::Scene&) {});
+    engine_.LoadScene(0);
+  }
+  void TearDown() override {
+    engine::Time::SetTimeScale(1.0f);
+    Storage::Install(std::move(previous_));
+  }
+
+  void Frames(int count, float seconds) {
+    for (int i = 0; i < count; ++i) engine_.RunFrame(seconds);
+  }
+
+  Engine engine_;
+  MemoryStore* store_ = nullptr;
+  std::unique_ptr<engine::KeyValueStore> previous_;
+};
+
+TEST_F(StoreCommitterTest, CommitsPendingChangesOnceASecondOfRealTime) {
+  engine::StoreCommitter committer(engine_);
+  engine::Time::SetTimeScale(0.0f);  // a paused game clock does not hold saving back
+  store_->Set("a", "1");
+  Frames(3, 0.25f);
+  EXPECT_EQ(store_->CommitCount(), 0u);
+  Frames(1, 0.25f);
+  EXPECT_EQ(store_->CommitCount(), 1u);
+  EXPECT_EQ(store_->PendingCount(), 0u);
+
+  Frames(8, 0.25f);  // nothing pending: nothing to commit
+  EXPECT_EQ(store_->CommitCount(), 1u);
+
+  store_->Set("b", "2");
+  Frames(4, 0.25f);
+  EXPECT_EQ(store_->CommitCount(), 2u);
+}
+
+TEST_F(StoreCommitterTest, CommitsWhenTheApplicationPausesOrQuits) {
+  engine::StoreCommitter committer(engine_);
+  engine_.NotifyPause(true);
+  EXPECT_EQ(store_->CommitCount(), 0u);
+
+  store_->Set("a", "1");
+  engine_.NotifyPause(false);
+  EXPECT_EQ(store_->CommitCount(), 0u);
+  engine_.NotifyPause(true);
+  EXPECT_EQ(store_->CommitCount(), 1u);
+
+  store_->Set("b", "2");
+  engine_.NotifyQuit();
+  EXPECT_EQ(store_->CommitCount(), 2u);
+}
+
+TEST_F(StoreCommitterTest, StopsCommittingOnceGone) {
+  { engine::StoreCommitter committer(engine_); }
+  store_->Set("a", "1");
+  Frames(8, 0.25f);
+  engine_.NotifyPause(true);
+  engine_.NotifyQuit();
+  EXPECT_EQ(store_->CommitCount(), 0u);
+}
+
+}  // namespace
