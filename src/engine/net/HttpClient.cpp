@@ -3,13 +3,20 @@
 #include <curl/curl.h>
 
 #include <cctype>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
 
 namespace {
+
+// How often a waiting request looks at its clock.
+constexpr int kPollMs = 20;
 
 void GlobalInit() {
   static std::once_flag once;
@@ -33,6 +40,46 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   for (std::size_t i = 0; i < prefix.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
   return true;
+}
+
+// Runs the request, giving up when the answer is not complete `transferTimeoutMs` after the
+// connection was made (libcurl's own limit would count the connection time as well).
+CURLcode Perform(CURL* h, long transferTimeoutMs, char* errorText) {
+  using Clock = std::chrono::steady_clock;
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(),
+                                                              &curl_multi_cleanup);
+  if (!multi || curl_multi_add_handle(multi.get(), h) != CURLM_OK) return CURLE_FAILED_INIT;
+  std::optional<Clock::time_point> connectedAt;
+  CURLcode rc = CURLE_OK;
+  int running = 1;
+  while (running) {
+    if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+      rc = CURLE_FAILED_INIT;
+      break;
+    }
+    if (!running) break;
+    const auto now = Clock::now();
+    if (!connectedAt) {
+      curl_off_t connectMicros = 0;
+      curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &connectMicros);
+      if (connectMicros > 0) connectedAt = now;
+    }
+    if (connectedAt && now - *connectedAt > std::chrono::milliseconds(transferTimeoutMs)) {
+      std::snprintf(errorText, CURL_ERROR_SIZE,
+                    "Operation timed out: no complete answer %ld ms after connecting",
+                    transferTimeoutMs);
+      rc = CURLE_OPERATION_TIMEDOUT;
+      break;
+    }
+    curl_multi_poll(multi.get(), nullptr, 0, kPollMs, nullptr);
+  }
+  if (rc == CURLE_OK) {
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued))
+      if (message->msg == CURLMSG_DONE) rc = message->data.result;
+  }
+  curl_multi_remove_handle(multi.get(), h);
+  return rc;
 }
 
 }  // namespace
@@ -59,13 +106,12 @@ HttpResult HttpClient::Get(const std::string& url, const HttpOptions& options) {
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
-  // libcurl bounds the whole request, connection included, so the transfer keeps its own
-  // allowance on top of the time the connection may take.
+  // A backstop for the whole request; the transfer's own limit is kept by Perform.
   curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, options.connectTimeoutMs + options.transferTimeoutMs);
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &OnBody);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &result.body);
 
-  const CURLcode rc = curl_easy_perform(h);
+  const CURLcode rc = Perform(h, options.transferTimeoutMs, errorText);
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &result.status);
   if (rc != CURLE_OK) {
     result.body.clear();
