@@ -1,0 +1,174 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+namespace {
+
+std::vector<EventSystem*>& Systems() {
+  static std::vector<EventSystem*> systems;
+  return systems;
+}
+
+}  // namespace
+
+EventSystem* EventSystem::Current() { return Systems().empty() ? nullptr : Systems().back(); }
+
+void EventSystem::OnEnable() {
+  Systems().push_back(this);
+  if (Engine* e = Engine::TryCurrent()) {
+    hook_ = e->AddFrameHook(
+        FramePhase::Input,
+        [this](float) {
+          if (Current() == this) Process(input::PointerQueue::Drain());
+        },
+        LifeToken());
+    hooked_ = true;
+  }
+}
+
+void EventSystem::OnDisable() {
+  std::erase(Systems(), this);
+  if (Engine* e = Engine::TryCurrent(); e && hooked_) e->RemoveFrameHook(FramePhase::Input, hook_);
+  hooked_ = false;
+  pointers_.clear();
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
+  std::vector<RaycastResult> hits;
+  const std::vector<Canvas*> canvases = Canvas::RootCanvases();
+  std::vector<Graphic*> graphics;
+  int depth = 0;
+  std::vector<std::pair<int, Graphic*>> ordered;
+  for (Canvas* c : canvases) {
+    c->Refresh();
+    graphics.clear();
+    c->CollectGraphics(graphics);
+    for (Graphic* g : graphics) ordered.emplace_back(depth++, g);
+  }
+  for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
+    Graphic* g = it->second;
+    if (!g->raycastTarget || !g->IsActiveAndEnabled()) continue;
+    if (!CanvasGroup::BlocksRaycastsAt(g->node())) continue;
+    if (!g->HitTest(screenPoint)) continue;
+    hits.push_back({g->GetNode(), g, screenPoint, it->first});
+  }
+  return hits;
+}
+
+RaycastResult EventSystem::Raycast(Vector2 screenPoint) const {
+  std::vector<RaycastResult> hits = RaycastAll(screenPoint);
+  if (!hits.empty()) return hits.front();
+  if (Node* receiver = sceneReceiver_.Get(); receiver && receiver->ActiveInHierarchy())
+    return {receiver, nullptr, screenPoint, -1};
+  return {};
+}
+
+bool EventSystem::IsPointerOverUI(int pointerId) const {
+  const PointerEventData* d = PointerData(pointerId);
+  if (!d) return false;
+  Node* hit = d->pointerPressRaycast.node.Get();
+  return hit && d->pointerPressRaycast.graphic;
+}
+
+const PointerEventData* EventSystem::PointerData(int pointerId) const {
+  auto it = pointers_.find(pointerId);
+  return it == pointers_.end() ? nullptr : &it->second;
+}
+
+void EventSystem::Process(const std::vector<input::PointerEvent>& events) {
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const input::PointerEvent& e = events[i];
+    switch (e.action) {
+      case input::PointerAction::Down:
+        Down(e.pointerId, e.position);
+        break;
+      case input::PointerAction::Move: {
+        // Only the last of a run of moves counts: one drag step per frame.
+        const bool superseded = i + 1 < events.size() &&
+                                events[i + 1].action == input::PointerAction::Move &&
+                                events[i + 1].pointerId == e.pointerId;
+        if (!superseded) Move(e.pointerId, e.position);
+        break;
+      }
+      case input::PointerAction::Up:
+        Up(e.pointerId, e.position);
+        break;
+    }
+  }
+}
+
+void EventSystem::Down(int id, Vector2 position) {
+  PointerEventData& d = pointers_[id];
+  d = PointerEventData{};
+  d.pointerId = id;
+  d.position = position;
+  d.pressPosition = position;
+  d.eligibleForClick = true;
+  d.clickCount = 1;
+  d.pointerCurrentRaycast = Raycast(position);
+  d.pointerPressRaycast = d.pointerCurrentRaycast;
+  Node* hit = d.pointerCurrentRaycast.node.Get();
+  d.rawPointerPress = hit;
+  d.pointerDrag = GetEventHandler<IDragHandler>(hit);
+  Node* pressed = GetEventHandler<IPointerDownHandler>(hit);
+  if (pressed) {
+    d.pointerPress = pressed;
+    Execute<IPointerDownHandler>(pressed, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+  } else {
+    d.pointerPress = GetEventHandler<IPointerClickHandler>(hit);
+  }
+}
+
+void EventSystem::Move(int id, Vector2 position) {
+  auto it = pointers_.find(id);
+  if (it == pointers_.end()) return;
+  PointerEventData& d = it->second;
+  d.delta = position - d.position;
+  d.position = position;
+  d.pointerCurrentRaycast = Raycast(position);
+  Node* dragTarget = d.pointerDrag.Get();
+  if (!dragTarget) return;
+  if (!d.dragging) {
+    const float travelled = (position - d.pressPosition).SqrMagnitude();
+    if (d.useDragThreshold && travelled < dragThreshold * dragThreshold) return;
+    d.dragging = true;
+    d.eligibleForClick = false;
+    Execute<IBeginDragHandler>(dragTarget, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+    if (Node* pressed = d.pointerPress.Get(); pressed && pressed != dragTarget) {
+      Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+      d.pointerPress.Reset();
+      d.rawPointerPress.Reset();
+    }
+  }
+  if (d.delta == Vector2::zero()) return;
+  if (Node* target = d.pointerDrag.Get())
+    Execute<IDragHandler>(target, [&](IDragHandler& h) { h.OnDrag(d); });
+}
+
+void EventSystem::Up(int id, Vector2 position) {
+  auto it = pointers_.find(id);
+  if (it == pointers_.end()) return;
+  PointerEventData d = it->second;
+  pointers_.erase(it);
+  d.delta = position - d.position;
+  d.position = position;
+  d.pointerCurrentRaycast = Raycast(position);
+  Node* pressed = d.pointerPress.Get();
+  if (pressed) Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+  Node* clickTarget = GetEventHandler<IPointerClickHandler>(d.pointerCurrentRaycast.node.Get());
+  if (d.eligibleForClick && pressed && d.pointerPress.Get() == clickTarget && clickTarget)
+    Execute<IPointerClickHandler>(clickTarget,
+                                  [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+  if (d.dragging)
+    if (Node* target = d.pointerDrag.Get())
+      Execute<IEndDragHandler>(target, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+}
+
+}  // namespace engine::ui
