@@ -1,0 +1,38 @@
+#include "data/UserData.h"
+
+#include "data/RuntimeConfig.h"
+#include "data/Utils.h"
+#include "engine/device/Application.h"
+
+namespace Orvane {
+
+std::unique_ptr<UserData> UserData::CreateDefault(int id) {
+  auto record = std::make_unique<UserData>();
+  record->ID = id;
+  record->UserCreatTime = Utils::GetSystemTime();
+  record->UserCreatDay = Utils::GetSystemDay();
+  record->LogOutTime = record->UserCreatTime;
+  record->LogVersion = engine::Application::Version();
+  return record;
+}
+
+void UserData::OnFirstRead(bool created) {
+  RuntimeConfig::OfflineCoin_LogoutTime = -Utils::GetTimeSpan(LogOutTime);
+  if (created) {
+    RuntimeConfig::ShowSplashAd = false;
+    RuntimeConfig::FirstLoading = true;
+  }
+}
+
+void UserData::Logout(const std::string& time) {
+  LogOutTime = time;
+  SaveData();
+}
+
+void UserData::UpdateSigninDay() {
+  SigninDay = Utils::GetSystemDay();
+  SigninDays += 1;
+  SaveData();
+}
+
+}  // namespace Orvane
