@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/platform/Window.h"
+
+namespace engine {
+class Engine;
+class RenderSystem;
+}  // namespace engine
+
+namespace engine::platform {
+
+class FontLibrary;
+class GlRenderer;
+
+// Runs the engine in a window: SDL events become pointer events (mouse and touch), window
+// close asks the engine to quit, minimising pauses and focus changes notify focus, F11 toggles
+// fullscreen; every frame is drawn by the OpenGL ES renderer it installs into the render system
+// and paced to the target frame rate (vsync when none is set). The screen saver follows the
+// sleep time-out. The UI's text layout switches to the fonts it draws with.
+class WindowDriver {
+ public:
+  // nullptr and one error line when no window can be opened.
+  static std::unique_ptr<WindowDriver> Create(Engine& engine, RenderSystem& render,
+                                              const WindowOptions& options = {});
+  ~WindowDriver();
+  WindowDriver(const WindowDriver&) = delete;
+  WindowDriver& operator=(const WindowDriver&) = delete;
+
+  // The driver of the open window, or nullptr.
+  static WindowDriver* Current();
+
+  // Runs frames until the engine is asked to quit, or a frame or game-time limit is reached.
+  // Returns the number of frames run.
+  std::int64_t Run(std::optional<std::int64_t> frames = std::nullopt,
+                   std::optional<double> seconds = std::nullopt);
+  // Handles the waiting window events once (Run does this every frame).
+  void PumpEvents();
+  // Renders the current state offscreen into a PNG of the drawable's size.
+  bool Screenshot(const std::filesystem::path& path);
+
+  Window& GetWindow() { return *window_; }
+  GlRenderer& Renderer() { return *renderer_; }
+  FontLibrary& Fonts() { return *fonts_; }
+
+ private:
+  WindowDriver(Engine& engine, RenderSystem& render) : engine_(engine), render_(render) {}
+  void UpdateScreenSize();
+  void ApplyApplicationSettings();
+
+  Engine& engine_;
+  RenderSystem& render_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<FontLibrary> fonts_;
+  GlRenderer* renderer_ = nullptr;  // owned by the render system while installed
+  std::uint64_t canvasToken_ = 0;
+  bool minimised_ = false;
+  int appliedFrameRate_ = -2;
+  int appliedSleep_ = -3;
+};
+
+}  // namespace engine::platform

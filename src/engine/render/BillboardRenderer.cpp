@@ -1,0 +1,13 @@
+#include "engine/render/BillboardRenderer.h"
+
+#include "engine/render/ComponentRegistry.h"
+
+namespace engine {
+
+void BillboardRenderer::OnEnable() { ComponentRegistry<BillboardRenderer>::Add(this); }
+void BillboardRenderer::OnDisable() { ComponentRegistry<BillboardRenderer>::Remove(this); }
+
+void RibbonRenderer::OnEnable() { ComponentRegistry<RibbonRenderer>::Add(this); }
+void RibbonRenderer::OnDisable() { ComponentRegistry<RibbonRenderer>::Remove(this); }
+
+}  // namespace engine

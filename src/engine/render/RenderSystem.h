@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Delegate.h"
+#include "engine/render/RenderFrameBuilder.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Engine;
+
+// Builds and draws a frame in the engine's Render phase of every frame. The UI toolkit fills
+// the canvas through `canvasSources`, which are invoked in subscription order after the scene
+// passes are built.
+class RenderSystem {
+ public:
+  RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer);
+  ~RenderSystem();
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
+
+  // The system of the running engine, or nullptr when none is installed.
+  static RenderSystem* Current();
+
+  // Builds the frame for the Screen's size and draws it now.
+  void RenderNow();
+  // Builds the frame without drawing it (pictures, benchmarks).
+  const RenderFrame& BuildFrame();
+  const RenderFrame& LastFrame() const { return frame_; }
+  Renderer& GetRenderer() { return *renderer_; }
+  // Swaps the back end (the window's renderer replaces the null one); returns the old one.
+  std::unique_ptr<Renderer> SetRenderer(std::unique_ptr<Renderer> renderer);
+
+  Delegate<void(CanvasDrawList&)> canvasSources;
+  // Adds draws of other modules to each camera pass (see RenderFrameBuilder::passExtension).
+  void SetPassExtension(std::function<void(const Camera&, CameraPass&)> fn) {
+    builder_.passExtension = std::move(fn);
+  }
+
+ private:
+  Engine& engine_;
+  std::unique_ptr<Renderer> renderer_;
+  RenderFrameBuilder builder_;
+  RenderFrame frame_;
+  DelegateToken hook_ = 0;
+};
+
+}  // namespace engine
