@@ -253,7 +253,7 @@ def decoration_rows(place):
 # Player levels: reached at scheduled times (minutes) interpolated geometrically between
 # anchors; the last park opens around seven hours, later levels keep stretching.
 PLAYER_LEVELS = 60
-ANCHORS = [(1, 0.0), (2, 1.8), (5, 11.0), (14, 110.0), (24, 370.0), (40, 900.0),
+ANCHORS = [(1, 0.0), (2, 1.5), (5, 11.0), (14, 110.0), (24, 370.0), (40, 900.0),
            (PLAYER_LEVELS + 1, 2400.0)]
 
 

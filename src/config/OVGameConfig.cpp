@@ -1,9 +1,9 @@
 #include "config/OVGameConfig.h"
 
-#include <charconv>
 #include <memory>
 #include <unordered_map>
 
+#include "data/Utils.h"
 #include "fmt/format.h"
 
 namespace Orvane {
@@ -73,23 +73,11 @@ const std::map<int, ParkSetting>& OVGameConfig::ParkSettings() {
 }
 
 std::vector<std::string> OVGameConfig::ReadNameString(std::string_view point) {
-  std::vector<std::string> parts(nameStyle.size());
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < nameStyle.size() && at < point.size(); ++i) {
-    parts[i] = std::string(point.substr(at, static_cast<std::size_t>(nameStyle[i])));
-    at += static_cast<std::size_t>(nameStyle[i]);
-  }
-  return parts;
+  return Utils::SplitNumStringToStringArray(point, nameStyle);
 }
 
 std::vector<int> OVGameConfig::ReadNameInt(int name) {
-  std::vector<int> values;
-  for (const std::string& part : ReadNameString(std::to_string(name))) {
-    int value = 0;
-    std::from_chars(part.data(), part.data() + part.size(), value);
-    values.push_back(value);
-  }
-  return values;
+  return Utils::SplitNumStringToIntArray(std::to_string(name), nameStyle);
 }
 
 std::string OVGameConfig::WritePointName(std::string_view type, int num) {
