@@ -1,0 +1,36 @@
+#include "services/Localize.h"
+
+#include "engine/scene/Node.h"
+#include "services/Configs.h"
+#include "services/Localization.h"
+
+namespace Orvane {
+
+void Localize::Awake() {
+  LoadValue();
+  OnLocalize();
+  Localization::Instance().OnLanguageChange.Add(this, &Localize::OnLanguageChanged);
+}
+
+void Localize::OnDestroy() {
+  Localization::Instance().OnLanguageChange.Remove(this, &Localize::OnLanguageChanged);
+}
+
+void Localize::KeyChange(const std::string& newKey) {
+  key = newKey;
+  LoadValue();
+}
+
+void Localize::LoadValue() { localizeVale = Localization::Instance().GetValue(key); }
+
+void Localize::OnLanguageChanged() {
+  LoadValue();
+  OnLocalize();
+}
+
+void LanguageIsZH::OnEnable() {
+  const bool zhOnly = Configs::ChannelConfig().LocalizeType == LocaliztionType::zhOnly;
+  node().SetActive(zhOnly == Is_zh);
+}
+
+}  // namespace Orvane

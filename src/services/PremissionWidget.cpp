@@ -1,0 +1,26 @@
+#include "services/PremissionWidget.h"
+
+#include "core/EventCenter.h"
+#include "engine/scene/Node.h"
+#include "services/SystemUtils.h"
+
+namespace Orvane {
+
+void PremissionWidget::Awake() {
+  EventCenter::AddListener(EGameEvent::Android_PremissionError, this, &PremissionWidget::Show);
+}
+
+void PremissionWidget::OnDestroy() {
+  EventCenter::RemoveListener(EGameEvent::Android_PremissionError, this, &PremissionWidget::Show);
+}
+
+void PremissionWidget::Show() {
+  if (child) child->SetActive(true);
+}
+
+void PremissionWidget::OnClick() {
+  if (child) child->SetActive(false);
+  SystemUtils::Instance().CallPermisson();
+}
+
+}  // namespace Orvane

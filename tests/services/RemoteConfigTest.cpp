@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LocalHttpServer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/device/Application.h"
+#include "services/ADURLRequest.h"
+#include "services/ConfigModel.h"
+#include "services/Configs.h"
+#include "services/RemoteConfig.h"
+
+namespace {
+
+using Orvane::BMSConfigData;
+using Orvane::Configs;
+using Orvane::RemoteConfig;
+
+class RemoteConfigTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RemoteConfig::DeclareSettings();
+    engine::Settings::ResetOverrides();
+    Orvane::ChannelData channel;
+    channel.channelID.RewardAdCode = {"build-code"};
+    Configs::Publish(channel);
+  }
+  void TearDown() override { engine::Settings::ResetOverrides(); }
+
+  static void UseServer(const LocalHttpServer& server, long timeoutMs) {
+    ASSERT_TRUE(engine::Settings::Set(RemoteConfig::kUrlSetting, server.Address()));
+    ASSERT_TRUE(engine::Settings::Set(RemoteConfig::kConnectTimeoutSetting, timeoutMs));
+    ASSERT_TRUE(engine::Settings::Set(RemoteConfig::kTransferTimeoutSetting, timeoutMs));
+  }
+  static void ExpectDefaults(const BMSConfigData& record) {
+    EXPECT_EQ(record.AdChannel, "csj");
+    EXPECT_TRUE(record.IsShowBannerAd);
+    EXPECT_EQ(record.AdBoxTime, 30);
+    EXPECT_EQ(record.RewardADCode, std::vector<std::string>{"build-code"});
+    EXPECT_EQ(Configs::ChannelID().RewardAdCode, std::vector<std::string>{"build-code"});
+  }
+};
+
+TEST_F(RemoteConfigTest, DefaultTimeoutsAreOneMillisecondAndNoServerIsSet) {
+  EXPECT_EQ(engine::Settings::GetString(RemoteConfig::kUrlSetting), "");
+  EXPECT_EQ(engine::Settings::GetNumber(RemoteConfig::kConnectTimeoutSetting), 1);
+  EXPECT_EQ(engine::Settings::GetNumber(RemoteConfig::kTransferTimeoutSetting), 1);
+  engine::LogCapture log;
+  ExpectDefaults(RemoteConfig::Fetch());
+  EXPECT_TRUE(log.Contains("no server set"));
+}
+
+TEST_F(RemoteConfigTest, AddressesMustBeHttpsOrLocalHttp) {
+  struct Case {
+    const char* address;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"", true},
+      {"https://config.example.com", true},
+      {"https://config.example.com:8443/base", true},
+      {"http://127.0.0.1:8080", true},
+      {"http://config.example.com", false},
+      {"http://127.0.0.1.example.com", false},
+      {"ftp://config.example.com", false},
+      {"https://", false},
+      {"https://config.example.com/?x=1", false},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    EXPECT_EQ(RemoteConfig::IsAcceptableAddress(c.address, why), c.accepted) << c.address;
+    EXPECT_EQ(engine::Settings::Set(RemoteConfig::kUrlSetting, c.address), c.accepted) << c.address;
+  }
+}
+
+TEST_F(RemoteConfigTest, RequestCarriesAppNameAndVersionWithChannel) {
+  const Orvane::ADURLRequest request("https://h.example/", "qrvd2apk", "1.0.3Quillon");
+  EXPECT_EQ(request.ToURLString(),
+            "https://h.example/common/config/info?app_name=qrvd2apk&version=1.0.3Quillon");
+  const Orvane::ADURLRequest odd("https://h.example", "a b", "1&x=2");
+  EXPECT_EQ(odd.ToURLString(),
+            "https://h.example/common/config/info?app_name=a%20b&version=1%26x%3D2");
+}
+
+TEST_F(RemoteConfigTest, ValidAnswerOverridesTheDefaults) {
+  LocalHttpServer server(LocalHttpServer::Ok(
+      R"({"code":0,"data":{"AdChannel":"auto","IsShowBannerAd":false,"AdBoxTime":45,)"
+      R"("RewardADCode":["remote-a","remote-b"],"Unknown":1}})"));
+  UseServer(server, 2000);
+  const BMSConfigData record = RemoteConfig::Fetch();
+  EXPECT_EQ(record.AdChannel, "auto");
+  EXPECT_FALSE(record.IsShowBannerAd);
+  EXPECT_EQ(record.AdBoxTime, 45);
+  EXPECT_EQ(record.LvUpFulAdFrequency, 3);
+  EXPECT_EQ(Configs::ChannelID().RewardAdCode, (std::vector<std::string>{"remote-a", "remote-b"}));
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0], "GET /common/config/info?app_name=qrvd2apk&version=" +
+                                      engine::Application::Version() + "Quillon HTTP/1.1");
+}
+
+TEST_F(RemoteConfigTest, EmptyRewardCodesLeaveTheBuildsCodes) {
+  LocalHttpServer server(LocalHttpServer::Ok(R"({"data":{"RewardADCode":[],"AdChannel":"ulh"}})"));
+  UseServer(server, 2000);
+  const BMSConfigData record = RemoteConfig::Fetch();
+  EXPECT_EQ(record.AdChannel, "ulh");
+  EXPECT_EQ(record.RewardADCode, std::vector<std::string>{"build-code"});
+  EXPECT_EQ(Configs::ChannelID().RewardAdCode, std::vector<std::string>{"build-code"});
+}
+
+TEST_F(RemoteConfigTest, AnswersThatAreNotTheRecordKeepTheDefaults) {
+  const char* bodies[] = {
+      "not json",
+      R"({"code":0})",
+      R"({"data":[1,2]})",
+      R"({"data":{"AdChannel":5}})",
+      R"({"data":{"IsShowBannerAd":1}})",
+      R"({"data":{"RewardADCode":["a",3]}})",
+  };
+  for (const char* body : bodies) {
+    LocalHttpServer server(LocalHttpServer::Ok(body));
+    UseServer(server, 2000);
+    engine::LogCapture log;
+    ExpectDefaults(RemoteConfig::Fetch());
+    EXPECT_TRUE(log.Contains("remote configuration: no usable answer; the defaults stay")) << body;
+  }
+}
+
+TEST_F(RemoteConfigTest, ErrorStatusKeepsTheDefaults) {
+  LocalHttpServer server(
+      "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+  UseServer(server, 2000);
+  engine::LogCapture log;
+  ExpectDefaults(RemoteConfig::Fetch());
+  EXPECT_TRUE(log.Contains("remote configuration: request failed"));
+}
+
+TEST_F(RemoteConfigTest, SilentServerTimesOutWithTheDefaults) {
+  LocalHttpServer server("");
+  UseServer(server, 150);
+  engine::LogCapture log;
+  ExpectDefaults(RemoteConfig::Fetch());
+  EXPECT_TRUE(log.Contains("remote configuration: request failed"));
+}
+
+TEST_F(RemoteConfigTest, RunPutsTheRecordInForce) {
+  LocalHttpServer server(LocalHttpServer::Ok(R"({"data":{"AdChannel":"auto"}})"));
+  UseServer(server, 2000);
+  Orvane::ConfigModel::Init();
+  EXPECT_EQ(Orvane::ConfigModel::BMSConfig().AdChannel, "csj");
+  engine::Routine routine = RemoteConfig::Run();
+  routine.Resume();
+  EXPECT_FALSE(routine.Done());
+  EXPECT_EQ(Orvane::ConfigModel::BMSConfig().AdChannel, "auto");
+}
+
+}  // namespace
