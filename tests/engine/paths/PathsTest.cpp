@@ -23,7 +23,7 @@ void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
   EXPECT_NEAR(a.z, b.z, eps);
 }
 
-// 0 -- 1 -- 2        5 (isolated); 1 lies off the line, so 0-1-2 is longer than 0-3-4-2
+// 0 -- 1 -- 2        5 (isolated); 1 lies off the line, so 0-1-2-4 is longer than 0-3-4
 // |         |
 // 3 ------- 4
 class PathGraphTest : public ::testing::Test {
