@@ -69,21 +69,24 @@ std::string GeneralFormat(std::string_view scientific, int scientificFrom) {
   std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
 
   if (exponent >= scientificFrom || exponent < -5) {
-    std::string text = sign + digits.substr(0, 1);
-    if (digits.size() > 1) text += "." + digits.substr(1);
-    text += exponent < 0 ? "E-" : "E+";
-    std::string magnitude = std::to_string(std::abs(exponent));
-    if (magnitude.size() < 2) magnitude = "0" + magnitude;
-    return text + magnitude;
+    std::string text = sign;
+    text.append(digits, 0, 1);
+    if (digits.size() > 1) text.append(".").append(digits, 1);
+    text.append(exponent < 0 ? "E-" : "E+");
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10) text.push_back('0');
+    return text.append(std::to_string(magnitude));
   }
+  std::string text = sign;
   if (exponent < 0) {
-    return sign + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0');
+    return text.append(digits);
   }
   const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
   if (digits.size() <= integerDigits) {
-    return sign + digits + std::string(integerDigits - digits.size(), '0');
+    return text.append(digits).append(integerDigits - digits.size(), '0');
   }
-  return sign + digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+  return text.append(digits, 0, integerDigits).append(".").append(digits, integerDigits);
 }
 
 template <typename T>
