@@ -430,12 +430,13 @@ class Economy:
                 ticket.cap = cap
 
 
-def simulate(write_need):
+def simulate():
     """Runs the model for the whole schedule; returns player rows, milestones and the longest
     wait without an affordable purchase before the last park opens."""
     eco = Economy()
     need, reward = [], []
     milestones = {}
+    incomes = {}
     level_due = [schedule_minutes(l) * 60 for l in range(1, PLAYER_LEVELS + 2)]
     building = None
     longest_wait, last_purchase = 0.0, 0.0
@@ -472,9 +473,12 @@ def simulate(write_need):
         nxt = len(eco.parks)
         if nxt < 4:
             base = park_base_rows()[nxt]
-            if building is None and eco.level >= base["UnlockLevel"] and \
-                    eco.gold > parse_big(base["UnlockGold"]):
-                building = t
+            if building is None and eco.level >= base["UnlockLevel"]:
+                if "ready%d" % PARK_IDS[nxt] not in milestones:
+                    milestones["ready%d" % PARK_IDS[nxt]] = t
+                    incomes["ready%d" % PARK_IDS[nxt]] = earned
+                if eco.gold > parse_big(base["UnlockGold"]):
+                    building = t
             if building is not None and t - building >= base["UnlockTime"] / 1000:
                 eco.open_park(nxt)
                 milestones["park%d" % PARK_IDS[nxt]] = t
@@ -483,7 +487,7 @@ def simulate(write_need):
         need.append(need[-1] * 1.4)
         reward.append(reward[-1] * 1.4)
     milestones["income_end"] = eco.income()
-    return need, reward, milestones, longest_wait
+    return need, reward, milestones, longest_wait, incomes
 
 
 def write(folder, name, rows):
@@ -524,13 +528,16 @@ def task_tables():
 
 def main():
     check = "--check" in sys.argv
-    need, reward, milestones, wait = simulate(True)
+    need, reward, milestones, wait, incomes = simulate()
     for key in sorted(milestones, key=lambda k: milestones[k] if k != "income_end" else 1e18):
         value = milestones[key]
         if key == "income_end":
             print("income at the end: %s gold/s" % big(value))
         else:
-            print("%-12s %7.1f min" % (key, value / 60))
+            extra = ""
+            if key in incomes:
+                extra = "  (income %s gold/s)" % big(incomes[key])
+            print("%-12s %7.1f min%s" % (key, value / 60, extra))
     print("longest wait without a purchase before the last park: %.1f min" % (wait / 60))
     if check:
         return
