@@ -33,10 +33,6 @@ BigNumber::BigNumber(int num) {
   }
 }
 
-BigNumber::BigNumber(std::initializer_list<float> groups) {
-  SetData(std::span<const float>(groups.begin(), groups.size()));
-}
-
 void BigNumber::SetData(std::span<const float> groups) {
   count_ = std::min(groups.size(), kMaxGroups);
   std::copy_n(groups.begin(), count_, data_.begin());

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,7 +23,6 @@ class BigNumber {
   BigNumber() = default;
   // The groups of num (123456 gives [456, 123]); num <= 0 gives no groups.
   explicit BigNumber(int num);
-  BigNumber(std::initializer_list<float> groups);
 
   // +1 for every value the game makes; the factor applied to this number when it is added.
   int sign = 1;

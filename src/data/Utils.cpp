@@ -6,6 +6,7 @@
 
 #include "data/Encryption.h"
 #include "engine/core/Random.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/resources/Resources.h"
 
 namespace Orvane {
@@ -171,6 +172,18 @@ std::vector<std::string> Utils::SplitNumStringToStringArray(std::string_view s,
     start += w;
   }
   return values;
+}
+
+int Utils::PhoneTypeOf(int frequencyMHz, int processorCount, int memoryMB) {
+  if (frequencyMHz <= 1500 && memoryMB <= 3100) return 2;
+  if (processorCount < 4 || frequencyMHz < 1800 || memoryMB < 4000) return 1;
+  return 0;
+}
+
+void Utils::InitPhoneType() {
+  const engine::DeviceInfo& device = engine::DeviceInfo::Current();
+  PhoneType =
+      PhoneTypeOf(device.processorFrequencyMHz, device.processorCount, device.systemMemoryMB);
 }
 
 }  // namespace Orvane

@@ -87,6 +87,13 @@ class Utils {
   static std::vector<std::string> SplitNumStringToStringArray(std::string_view s,
                                                               std::span<const int> poss);
 
+  // The device tier: 2 low, 1 middle, 0 high.
+  static inline int PhoneType = 0;
+  // The tier of a processor of `frequencyMHz` × `processorCount` with `memoryMB` of memory.
+  static int PhoneTypeOf(int frequencyMHz, int processorCount, int memoryMB);
+  // Sets PhoneType from the machine the game runs on.
+  static void InitPhoneType();
+
   // One element of a list or map text.
   template <typename T>
   static std::string ToText(const T& value);

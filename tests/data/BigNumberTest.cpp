@@ -89,6 +89,15 @@ TEST(BigNumberTest, MultipleCarriesOnlyAboveAThousand) {
   EXPECT_EQ(over[1], 1.0f);
 }
 
+TEST(BigNumberTest, MultipleCarriesThroughSevenSignificantDigits) {
+  // 500 × 3.9999998 is 1999.9999 in single precision: its quotient 1.9999999 reads as 2.000000.
+  BigNumber n(500);
+  n.Multiple(3.9999998f);
+  ASSERT_EQ(n.Count(), 2u);
+  EXPECT_EQ(n[1], 2.0f);
+  EXPECT_NEAR(n[0], 999.9999f, 1e-3f);
+}
+
 TEST(BigNumberTest, MultipleByZeroLeavesNoGroups) {
   BigNumber n(5);
   n.Multiple(0.0f);

@@ -119,6 +119,14 @@ TEST(UtilsTest, DigitFields) {
   EXPECT_TRUE(log.Contains("1020"));
 }
 
+TEST(UtilsTest, PhoneTierFollowsFrequencyCountAndMemory) {
+  EXPECT_EQ(Utils::PhoneTypeOf(1500, 8, 3100), 2);
+  EXPECT_EQ(Utils::PhoneTypeOf(1501, 8, 3100), 1);
+  EXPECT_EQ(Utils::PhoneTypeOf(2000, 3, 8000), 1);
+  EXPECT_EQ(Utils::PhoneTypeOf(2000, 8, 3999), 1);
+  EXPECT_EQ(Utils::PhoneTypeOf(2000, 8, 4000), 0);
+}
+
 struct Row {
   int ID = 0;
   std::string Name;
