@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <utility>
@@ -21,8 +22,13 @@ namespace {
 // paying for a checkpoint.
 constexpr long long kCheckpointWalBytes = 1024 * 1024;
 constexpr int kCheckpointCommits = 64;
-// A commit that finds the file locked by another process waits at most this long.
-constexpr int kBusyTimeoutMs = 20;
+// The background connection may wait this long for the main one; the main connection never
+// waits inside a frame (a locked file defers the commit), only when the store closes.
+constexpr int kBackgroundBusyTimeoutMs = 2000;
+constexpr int kClosingBusyTimeoutMs = 2000;
+// Writing the format version makes a small write transaction; the store uses one to begin each
+// new write-ahead log, because the first frame of a log has its header synced to disk.
+constexpr const char* kWriteFormatVersion = "PRAGMA user_version = 1";
 
 std::string Reason(sqlite3* db, int rc) {
   std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -68,10 +74,16 @@ struct Statement {
 };
 
 // Runs checkpoints on its own connection so that their disk work (and the fsync of the
-// database file) never lands inside a frame.
+// database file) never lands inside a frame. After a checkpoint that folded the whole log back,
+// it also starts the next log itself: the first write to a fresh log syncs the log's header,
+// and that sync must not fall on the main thread's commit either. While it starts a new log
+// it holds the write gate; a commit that finds the gate taken is deferred, never kept waiting.
 class Checkpointer {
  public:
-  explicit Checkpointer(sqlite3* db) : db_(db), thread_([this] { Run(); }) {}
+  Checkpointer(sqlite3* db, std::mutex& writeGate)
+      : db_(db), writeGate_(writeGate), thread_([this] { Run(); }) {
+    sqlite3_busy_timeout(db_, kBackgroundBusyTimeoutMs);
+  }
   Checkpointer(const Checkpointer&) = delete;
   Checkpointer& operator=(const Checkpointer&) = delete;
   ~Checkpointer() {
@@ -100,17 +112,38 @@ class Checkpointer {
       const bool last = stop_;
       requested_ = false;
       lock.unlock();
-      // PASSIVE never waits for the main connection; the final one may take its time.
-      const int mode = last ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE;
-      const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, mode, nullptr, nullptr);
-      if (rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
-        Log::Warningf("SqliteStore: checkpoint failed: {}", sqlite3_errmsg(db_));
-      if (last) return;
+      if (last) {
+        // The store is closing: fold everything back and leave an empty log.
+        Checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+        return;
+      }
+      // The bulk of the work runs ungated; the frames committed meanwhile are folded under the
+      // gate, so that no commit slips in between the last fold and the new log.
+      if (Checkpoint(SQLITE_CHECKPOINT_PASSIVE)) {
+        std::lock_guard gate(writeGate_);
+        if (Checkpoint(SQLITE_CHECKPOINT_PASSIVE)) StartNewLog();
+      }
       lock.lock();
     }
   }
 
+  // True when the whole log is now in the database file.
+  bool Checkpoint(int mode) {
+    int logFrames = 0;
+    int folded = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, mode, &logFrames, &folded);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+      Log::Warningf("SqliteStore: checkpoint failed: {}", sqlite3_errmsg(db_));
+    return rc == SQLITE_OK && logFrames > 0 && folded == logFrames;
+  }
+
+  void StartNewLog() {
+    if (!Exec(db_, kWriteFormatVersion))
+      Log::Warningf("SqliteStore: could not start a new log: {}", sqlite3_errmsg(db_));
+  }
+
   sqlite3* db_;
+  std::mutex& writeGate_;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool requested_ = false;
@@ -130,6 +163,7 @@ struct SqliteStore::Impl {
 
   sqlite3* db = nullptr;
   Statement begin, commit, rollback, upsert, remove, clear;
+  std::mutex writeGate;
   std::unique_ptr<Checkpointer> checkpointer;
   long long pageSize = 4096;
   int commitsSinceCheckpoint = 0;
@@ -161,51 +195,52 @@ struct SqliteStore::Impl {
     if (sqlite3_db_readonly(db, "main") == 1)
       return FallBack("cannot open", "the file is read-only");
     // Everything up to here only reads, so a damaged file is left exactly as it was found.
-    if (!Load()) return FallBack("cannot read", Reason(db, sqlite3_errcode(db)));
+    if (const std::string failure = Load(); !failure.empty())
+      return FallBack("cannot read", failure);
     if (!Configure()) return FallBack("cannot set up", Reason(db, sqlite3_errcode(db)));
     if (!StartCheckpointer()) return;
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   }
 
-  bool Load() {
+  // Reads every record; empty when that worked, else why not (and nothing is kept, so that a
+  // damaged file never yields half of the saved records).
+  std::string Load() {
+    std::string failure = ReadAll();
+    if (!failure.empty()) values.clear();
+    return failure;
+  }
+
+  std::string ReadAll() {
     Statement exists;
     if (!exists.Prepare(db, "SELECT 1 FROM sqlite_schema WHERE type='table' AND name='kv'"))
-      return false;
+      return sqlite3_errmsg(db);
     const int rc = sqlite3_step(exists.stmt);
-    if (rc == SQLITE_DONE) return true;
-    if (rc != SQLITE_ROW) return false;
+    if (rc == SQLITE_DONE) return {};
+    if (rc != SQLITE_ROW) return sqlite3_errmsg(db);
 
     Statement check;
-    if (!check.Prepare(db, "PRAGMA quick_check")) return false;
-    if (sqlite3_step(check.stmt) != SQLITE_ROW) return false;
-    const auto* verdict = sqlite3_column_text(check.stmt, 0);
-    std::string problem = verdict ? reinterpret_cast<const char*>(verdict) : "no verdict";
-    if (problem != "ok") {
-      problem = FirstFault(problem);
-      FallBack("cannot use", "the file is damaged (" + problem + ")");
-      return true;
-    }
+    if (!check.Prepare(db, "PRAGMA quick_check") || sqlite3_step(check.stmt) != SQLITE_ROW)
+      return sqlite3_errmsg(db);
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
+    if (!verdict || std::strcmp(verdict, "ok") != 0)
+      return "the file is damaged (" + FirstFault(verdict ? verdict : "") + ")";
 
     Statement all;
-    if (!all.Prepare(db, "SELECT key, value FROM kv")) return false;
+    if (!all.Prepare(db, "SELECT key, value FROM kv")) return sqlite3_errmsg(db);
     int step;
     while ((step = sqlite3_step(all.stmt)) == SQLITE_ROW) {
       const auto* k = sqlite3_column_text(all.stmt, 0);
-      const int kn = sqlite3_column_bytes(all.stmt, 0);
+      const auto kn = static_cast<std::size_t>(sqlite3_column_bytes(all.stmt, 0));
       const auto* v = sqlite3_column_text(all.stmt, 1);
-      const int vn = sqlite3_column_bytes(all.stmt, 1);
-      std::string key(reinterpret_cast<const char*>(k), static_cast<std::size_t>(kn));
-      std::string value =
-          v ? std::string(reinterpret_cast<const char*>(v), static_cast<std::size_t>(vn))
-            : std::string();
-      // Changes made before the file was read win over what it held.
-      values.try_emplace(std::move(key), std::move(value));
+      const auto vn = static_cast<std::size_t>(sqlite3_column_bytes(all.stmt, 1));
+      values.emplace(std::string(reinterpret_cast<const char*>(k), kn),
+                     v ? std::string(reinterpret_cast<const char*>(v), vn) : std::string());
     }
-    return step == SQLITE_DONE;
+    if (step != SQLITE_DONE) return sqlite3_errmsg(db);
+    return {};
   }
 
   bool Configure() {
-    if (!db) return true;  // a damaged file was already reported
     Statement journal;
     if (!journal.Prepare(db, "PRAGMA journal_mode=WAL") || sqlite3_step(journal.stmt) != SQLITE_ROW)
       return false;
@@ -215,7 +250,8 @@ struct SqliteStore::Impl {
         !Exec(db, "PRAGMA journal_size_limit=4194304") ||
         !Exec(db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)"))
       return false;
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Creates the log and syncs its header now, at start-up, rather than in the first commit.
+    if (!Exec(db, kWriteFormatVersion)) return false;
 
     Statement page;
     if (page.Prepare(db, "PRAGMA page_size") && sqlite3_step(page.stmt) == SQLITE_ROW)
@@ -231,16 +267,20 @@ struct SqliteStore::Impl {
   }
 
   bool StartCheckpointer() {
-    if (!db) return false;
     sqlite3* second = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &second, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &second, SQLITE_OPEN_READWRITE, nullptr);
+    // Reading the journal mode makes the connection open the log, which checkpoints need.
+    if (rc == SQLITE_OK &&
+        (!Exec(second, "PRAGMA journal_mode=WAL") || !Exec(second, "PRAGMA synchronous=NORMAL") ||
+         !Exec(second, "PRAGMA wal_autocheckpoint=0")))
+      rc = sqlite3_errcode(second);
     if (rc != SQLITE_OK) {
       const std::string reason = Reason(second, rc);
       sqlite3_close_v2(second);
       FallBack("cannot open a second connection to", reason);
       return false;
     }
-    checkpointer = std::make_unique<Checkpointer>(second);
+    checkpointer = std::make_unique<Checkpointer>(second, writeGate);
     sqlite3_wal_hook(db, &Impl::OnWalCommit, this);
     return true;
   }
@@ -277,7 +317,29 @@ struct SqliteStore::Impl {
     return true;
   }
 
-  bool Commit() {
+  // Writes the pending changes in one transaction: nullopt when done, an empty text when the
+  // file is locked by another process (the changes stay pending), else why the write failed.
+  std::optional<std::string> WriteTransaction() {
+    const int rc = sqlite3_step(begin.stmt) & 0xFF;
+    sqlite3_reset(begin.stmt);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+      if (!busyReported)
+        Log::Errorf("SqliteStore: \"{}\" is locked by another process; will retry", path.string());
+      busyReported = true;
+      return std::string();
+    }
+    if (rc != SQLITE_DONE) return Reason(db, rc);
+    if (!WriteDirty() || !Run(commit.stmt)) {
+      std::string reason = Reason(db, sqlite3_errcode(db));
+      Run(rollback.stmt);
+      return reason;
+    }
+    return std::nullopt;
+  }
+
+  // A commit that meets the checkpointer starting a new log is deferred (false, changes kept)
+  // unless `mayWait`.
+  bool Commit(bool mayWait) {
     if (dirty.empty() && !wipe) return db != nullptr;
     if (!db) {
       // Nothing can be made durable any more; the values stay in memory.
@@ -285,23 +347,16 @@ struct SqliteStore::Impl {
       wipe = false;
       return false;
     }
-    int rc = sqlite3_step(begin.stmt);
-    sqlite3_reset(begin.stmt);
-    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-      // Another process holds the file for a moment: keep the changes and try again later.
-      if (!busyReported)
-        Log::Errorf("SqliteStore: \"{}\" is locked by another process; will retry", path.string());
-      busyReported = true;
-      return false;
+    std::unique_lock gate(writeGate, std::try_to_lock);
+    if (!gate.owns_lock()) {
+      if (!mayWait) return false;
+      gate.lock();
     }
-    if (rc != SQLITE_DONE) {
-      FallBack("cannot write", Reason(db, rc));
-      return false;
-    }
-    if (!WriteDirty() || !Run(commit.stmt)) {
-      const std::string reason = Reason(db, sqlite3_errcode(db));
-      Run(rollback.stmt);
-      FallBack("cannot write", reason);
+    const std::optional<std::string> failure = WriteTransaction();
+    // Giving up the file stops the checkpointer, which may be waiting for the gate.
+    gate.unlock();
+    if (failure) {
+      if (!failure->empty()) FallBack("cannot write", *failure);
       return false;
     }
     busyReported = false;
@@ -321,8 +376,12 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& path
 }
 
 SqliteStore::~SqliteStore() {
-  // Whatever is still pending is written before the file is let go.
-  if (impl_->db) impl_->Commit();
+  // Whatever is still pending is written before the file is let go; closing may wait for a
+  // lock, as no frame is running any more.
+  if (impl_->db) {
+    sqlite3_busy_timeout(impl_->db, kClosingBusyTimeoutMs);
+    impl_->Commit(true);
+  }
 }
 
 bool SqliteStore::Has(std::string_view key) const {
@@ -365,7 +424,7 @@ std::vector<std::string> SqliteStore::Keys() const {
   return out;
 }
 
-bool SqliteStore::Commit() { return impl_->Commit(); }
+bool SqliteStore::Commit() { return impl_->Commit(false); }
 
 std::size_t SqliteStore::PendingCount() const {
   return impl_->dirty.size() + (impl_->wipe ? 1 : 0);

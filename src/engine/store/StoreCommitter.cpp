@@ -6,9 +6,11 @@
 namespace engine {
 
 namespace {
-void CommitPending() {
+// True when nothing is left pending afterwards.
+bool CommitPending() {
   KeyValueStore& store = Storage::Current();
   if (store.PendingCount() > 0) store.Commit();
+  return store.PendingCount() == 0;
 }
 }  // namespace
 
@@ -19,8 +21,9 @@ StoreCommitter::StoreCommitter(Engine& engine, float intervalSeconds)
   frameHook_ = engine_.AddFrameHook(FramePhase::EndOfFrame, [this](float unscaledSeconds) {
     elapsed_ += unscaledSeconds;
     if (elapsed_ < interval_) return;
-    elapsed_ = 0.0f;
-    CommitPending();
+    // A store that kept its changes (its file was locked for a moment) is tried again next
+    // frame rather than a whole interval later.
+    if (CommitPending()) elapsed_ = 0.0f;
   });
   pauseHook_ = engine_.applicationPause.Add([](bool paused) {
     if (paused) CommitPending();

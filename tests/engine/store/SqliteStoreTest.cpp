@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "support/TestSupport.h"
@@ -122,7 +123,7 @@ TEST(SqliteStoreTest, ACommittedRecordSurvivesTheProcessBeingKilled) {
   EXPECT_EQ(store->GetString("UserGameData0"), R"({"Level":7})");
 }
 
-TEST(SqliteStoreTest, ALargeLogIsFoldedBackAndRemovedAtClose) {
+TEST(SqliteStoreTest, TheLogIsFoldedBackWhileOpenAndRemovedAtClose) {
   TempDir dir;
   const auto path = dir / "save.db";
   const std::string value(300, 'v');
@@ -130,8 +131,15 @@ TEST(SqliteStoreTest, ALargeLogIsFoldedBackAndRemovedAtClose) {
     auto store = SqliteStore::Open(path);
     for (int commit = 0; commit < 200; ++commit) {
       for (int i = 0; i < 20; ++i) store->Set("k" + std::to_string(commit * 20 + i), value);
-      ASSERT_TRUE(store->Commit());
+      // A commit that meets the checkpointer starting a new log is kept for the next one.
+      int attempts = 0;
+      while (!store->Commit()) {
+        ASSERT_LT(++attempts, 1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
     }
+    // Without checkpoints the log would hold all 4000 records (about 6 MB).
+    EXPECT_LT(std::filesystem::file_size(path.string() + "-wal"), 4u * 1024 * 1024);
   }
   EXPECT_FALSE(std::filesystem::exists(path.string() + "-wal"));
   auto store = SqliteStore::Open(path);

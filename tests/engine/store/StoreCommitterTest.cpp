@@ -71,6 +71,40 @@ TEST_F(StoreCommitterTest, CommitsWhenTheApplicationPausesOrQuits) {
   EXPECT_EQ(store_->CommitCount(), 2u);
 }
 
+// Keeps its changes on the first commits it is asked for, as a store whose file is locked.
+class LockedStore : public MemoryStore {
+ public:
+  explicit LockedStore(int refusals) : refusals_(refusals) {}
+  bool Commit() override {
+    ++attempts_;
+    if (refusals_-- > 0) return false;
+    return MemoryStore::Commit();
+  }
+  int Attempts() const { return attempts_; }
+
+ private:
+  int refusals_;
+  int attempts_ = 0;
+};
+
+TEST_F(StoreCommitterTest, RetriesAKeptChangeOnTheNextFrame) {
+  auto locked = std::make_unique<LockedStore>(2);
+  LockedStore* store = locked.get();
+  auto mine = Storage::Install(std::move(locked));
+  engine::StoreCommitter committer(engine_);
+  store->Set("a", "1");
+  Frames(4, 0.25f);
+  EXPECT_EQ(store->Attempts(), 1);
+  Frames(1, 0.25f);
+  EXPECT_EQ(store->Attempts(), 2);
+  Frames(1, 0.25f);
+  EXPECT_EQ(store->Attempts(), 3);
+  EXPECT_EQ(store->PendingCount(), 0u);
+  Frames(3, 0.25f);  // back to once a second
+  EXPECT_EQ(store->Attempts(), 3);
+  Storage::Install(std::move(mine));
+}
+
 TEST_F(StoreCommitterTest, StopsCommittingOnceGone) {
   { engine::StoreCommitter committer(engine_); }
   store_->Set("a", "1");
