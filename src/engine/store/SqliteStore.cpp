@@ -76,8 +76,8 @@ struct Statement {
 // Runs checkpoints on its own connection so that their disk work (and the fsync of the
 // database file) never lands inside a frame. After a checkpoint that folded the whole log back,
 // it also starts the next log itself: the first write to a fresh log syncs the log's header,
-// and that sync must not fall on the main thread's commit either. While it starts a new log
-// it holds the write gate; a commit that finds the gate taken is deferred, never kept waiting.
+// and that sync must not fall on the main thread's commit either. Meanwhile it holds the write
+// gate; a commit that finds the gate taken is deferred, never kept waiting.
 class Checkpointer {
  public:
   Checkpointer(sqlite3* db, std::mutex& writeGate)
@@ -117,9 +117,9 @@ class Checkpointer {
         Checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
         return;
       }
-      // The bulk of the work runs ungated; the frames committed meanwhile are folded under the
-      // gate, so that no commit slips in between the last fold and the new log.
-      if (Checkpoint(SQLITE_CHECKPOINT_PASSIVE)) {
+      {
+        // Commits wait for the next frame while the checkpoint syncs the disk: on a journaling
+        // file system a write made meanwhile can stall behind those syncs.
         std::lock_guard gate(writeGate_);
         if (Checkpoint(SQLITE_CHECKPOINT_PASSIVE)) StartNewLog();
       }
