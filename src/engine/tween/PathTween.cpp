@@ -16,7 +16,7 @@ class PathCore : public TweenCore {
   PathCore(Node* node, std::vector<Vector3> points, float seconds, PathOptions options)
       : node_(node), points_(std::move(points)), options_(std::move(options)) {
     duration = seconds;
-    fired_.assign(options_.onPercent.size(), false);
+    fired_.assign(options_.onPercent.size(), 0);
   }
 
  protected:
@@ -72,7 +72,7 @@ class PathCore : public TweenCore {
     }
     for (std::size_t i = 0; i < fired_.size(); ++i) {
       if (fired_[i] || eased + 1e-6f < options_.onPercent[i].first) continue;
-      fired_[i] = true;
+      fired_[i] = 1;
       auto fn = options_.onPercent[i].second;
       if (fn) fn();
       if (killed || !TargetAlive()) return;
@@ -85,7 +85,7 @@ class PathCore : public TweenCore {
   Curve curve_;
   std::size_t offset_ = 0;
   int lastWaypoint_ = -1;
-  std::vector<bool> fired_;
+  std::vector<unsigned char> fired_;  // per onPercent entry: already called
 };
 
 Tween Make(Node& node, std::vector<Vector3> points, float duration, PathOptions options) {

@@ -299,20 +299,19 @@ TEST_F(TweenTest, SequenceRejectsSpeedBasedTweens) {
 }
 
 TEST_F(TweenTest, ManagerFollowsTheCurrentEngine) {
-  tw::TweenManager* first = &tw::TweenManager::Current();
-  FloatTween(1.0f, 1.0f);
+  Tween survivor;
+  float other = 0.0f;
   {
-    // A handle kept past its engine stays harmless.
-    Tween survivor;
-    {
-      Engine second;
-      EXPECT_NE(&tw::TweenManager::Current(), first);
-      survivor = FloatTween(1.0f, 1.0f);
-      second.RunFrame(0.5f);
-      EXPECT_TRUE(survivor.IsActive());
-    }
-    survivor.Kill();
+    Engine second;  // the newest engine is current: its frames drive new tweens
+    survivor = tw::To<float>([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f)
+                   .SetEase(tw::Ease::Linear);
+    second.RunFrame(0.25f);
+    EXPECT_NEAR(other, 0.25f, 1e-4f);
   }
+  // A handle kept past its engine stays harmless.
+  EXPECT_TRUE(survivor.IsActive());
+  survivor.Kill();
+  EXPECT_FALSE(survivor.IsActive());
 }
 
 }  // namespace
