@@ -12,13 +12,11 @@
 
 namespace {
 
+long g_updates = 0;
+
 class Counter : public engine::Component {
  public:
-  void Update() override { ++updates_; }
-  long Updates() const { return updates_; }
-
- private:
-  long updates_ = 0;
+  void Update() override { ++g_updates; }
 };
 
 void BM_EmptyFrame(benchmark::State& state) {
@@ -31,7 +29,11 @@ void BM_EmptyFrame(benchmark::State& state) {
   engine.LoadScene(0);
   engine.RunFrame(1.0f / 60.0f);
   engine.RunFrame(1.0f / 60.0f);
+  g_updates = 0;
   for (auto _ : state) engine.RunFrame(1.0f / 60.0f);
+  // Shows that every component really ran each frame.
+  state.counters["updates_per_frame"] =
+      static_cast<double>(g_updates) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
