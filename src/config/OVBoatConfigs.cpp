@@ -14,15 +14,15 @@ OVBoatConfigs::OVBoatConfigs(std::vector<OVBoatConfig> rows, std::string_view pa
 
 const OVBoatConfig& OVBoatConfigs::RandomBoat(int parkingSpace, int boatSizeLevel) const {
   const OVBoatWeightConfig& weights = OVGameConfig::GetOVBoatWeightConfig(boatSizeLevel);
-  const std::string path = std::string(OVGameConfig::ConfigFileFloder) + "OVBoatWeightConfig";
-  if (weights.Models.empty()) {
-    FailTable(path, fmt::format("level {} lists no boat models", boatSizeLevel));
-  }
+  auto fail = [&](const std::string& what) {
+    FailTable(std::string(OVGameConfig::ConfigFileFloder) + "OVBoatWeightConfig", what);
+  };
+  if (weights.Models.empty()) fail(fmt::format("level {} lists no boat models", boatSizeLevel));
   auto model = [&](std::size_t i) -> const OVBoatConfig& {
     const OVBoatConfig* row = Find(weights.Models[i]);
     if (!row) {
-      FailTable(path, fmt::format("level {} names boat model {}, which has no model row",
-                                  boatSizeLevel, weights.Models[i]));
+      fail(fmt::format("level {} names boat model {}, which has no model row", boatSizeLevel,
+                       weights.Models[i]));
     }
     return *row;
   };

@@ -71,7 +71,6 @@ inline bool EndsLevelList(const std::string& value) {
   std::string_view s = value;
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   long long parsed = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), parsed);
   return ec == std::errc() && end == s.data() + s.size() && !s.empty() && parsed == -1;

@@ -160,6 +160,12 @@ TEST_F(OVGameConfigTables, LookupsOfKeysATableLacksAreFatal) {
 
   OVGameConfig::ClearCaches();
   engine::Resources::Clear();
+  WriteTable("OVBoatWeightConfig", R"([{"Level":1,"Models":[1,2],"Weight":[5]}])");
+  EXPECT_THROW(OVGameConfig::GetOVBoatWeightConfig(1), ConfigError);
+  EXPECT_TRUE(log.Contains("level 1: Models and Weight differ in length"));
+
+  OVGameConfig::ClearCaches();
+  engine::Resources::Clear();
   WriteTable("OVBoatWeightConfig", R"([{"Level":1,"Models":[1],"Weight":[5]}])");
   EXPECT_EQ(OVGameConfig::GetOVBoatWeightConfig(1).Models, (std::vector<int>{1}));
   try {
