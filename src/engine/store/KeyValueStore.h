@@ -24,8 +24,9 @@ class KeyValueStore {
   virtual void Delete(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
   virtual std::vector<std::string> Keys() const = 0;
-  // Makes the pending changes durable; false (after one error line) when that failed. A
-  // failed store keeps every value in memory and goes on serving them.
+  // Makes the pending changes durable. False when they are not: either the store failed (one
+  // error line; it keeps every value in memory and goes on serving them) or it kept the
+  // changes pending for a later commit (PendingCount stays above zero).
   virtual bool Commit() = 0;
   // Changes not yet committed.
   virtual std::size_t PendingCount() const = 0;

@@ -9,8 +9,12 @@ namespace engine {
 
 // The key-value store in one SQLite file: table kv(key TEXT PRIMARY KEY, value TEXT NOT NULL),
 // WAL journal. Every value is also held in memory, so reads never touch the disk; Commit writes
-// the changes since the last commit in one transaction. If the file cannot be opened or a
-// write fails, one error line is logged and the store goes on in memory, losing nothing it holds.
+// the changes since the last commit in one transaction, and once it returns true they survive
+// the process being killed. A background thread checkpoints the log; a Commit that meets it
+// returns false at once and keeps the changes pending, so no commit waits on the disk. If the
+// file cannot be opened, is damaged (it is then left untouched) or a write fails, one error
+// line is logged and the store goes on in memory, losing nothing it holds. Closing the store
+// commits what is still pending.
 class SqliteStore : public KeyValueStore {
  public:
   static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& path);
