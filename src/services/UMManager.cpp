@@ -2,9 +2,11 @@
 
 #include <chrono>
 
+#include "data/GameData.h"
 #include "data/Utils.h"
 #include "engine/store/Storage.h"
 #include "services/Configs.h"
+#include "services/TrackData.h"
 
 namespace Orvane {
 
@@ -19,6 +21,7 @@ void UMManager::InitUmManager() {
   inited = true;
   m_trackers = Configs::ChannelID().trackers;
   for (const auto& tracker : m_trackers) tracker->Init();
+  GameData::Instance().GetSingle<TrackData>();
 }
 
 void UMManager::CallUm(const std::string& eventName) {
