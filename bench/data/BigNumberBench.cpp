@@ -19,12 +19,14 @@ BigNumber Sample(int groups) {
   return n;
 }
 
+// Each iteration starts from the same value, so the size under test stays put.
 void BM_Add(benchmark::State& state) {
+  const BigNumber start = Sample(static_cast<int>(state.range(0)));
   const BigNumber addend = Sample(static_cast<int>(state.range(0)));
-  BigNumber total = Sample(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    total.Add(addend);
-    benchmark::DoNotOptimize(total);
+    BigNumber n = start;
+    n.Add(addend);
+    benchmark::DoNotOptimize(n);
   }
 }
 

@@ -67,17 +67,27 @@ void BigNumber::CarryUp(bool clampNegative) {
     }
     if (data_[i] >= kBase) {
       GrowTo(i + 2);
-      data_[i + 1] += std::floor(data_[i] / kBase);
-      data_[i] = std::fmod(data_[i], kBase);
+      if (data_[i] < 2.0f * kBase) {
+        // The usual carry after the advance lending; exactly what the general form gives.
+        data_[i + 1] += 1.0f;
+        data_[i] -= kBase;
+      } else {
+        data_[i + 1] += std::floor(data_[i] / kBase);
+        data_[i] = std::fmod(data_[i], kBase);
+      }
     }
   }
 }
 
 void BigNumber::AddScaled(const BigNumber& n, float factor) {
   if (n.count_ == 0) return;
-  // Adding a number to itself must read the addend before it changes.
-  const BigNumber addend = (&n == this) ? n : BigNumber();
-  const BigNumber& src = (&n == this) ? addend : n;
+  if (&n == this) {
+    // Adding a number to itself must read the addend before it changes.
+    const BigNumber copy = n;
+    AddScaled(copy, factor);
+    return;
+  }
+  const BigNumber& src = n;
   GrowTo(src.count_);
   for (std::size_t i = 0; i < src.count_; ++i) {
     data_[i] += src.data_[i] * factor;
@@ -105,7 +115,9 @@ void BigNumber::Subtract(const BigNumber& n) {
 }
 
 BigNumber& BigNumber::Multiple(float num) {
-  std::array<float, kCapacity> r{};
+  // Only the groups the product can reach need clearing.
+  std::array<float, kCapacity> r;
+  std::fill_n(r.begin(), std::min(count_ + 1, kCapacity), 0.0f);
   std::size_t rc = 0;
   for (std::size_t i = 0; i < count_; ++i) {
     rc = std::max(rc, i + 1);
@@ -137,7 +149,7 @@ BigNumber& BigNumber::Multiple(float num) {
     --rc;
     r[rc - 1] += top * kBase;
   }
-  data_ = r;
+  std::copy_n(r.begin(), rc, data_.begin());
   count_ = rc;
   return *this;
 }
