@@ -71,14 +71,16 @@ def dock_lengths(dock_level):
     return lengths
 
 
-# Boat models: small boats take one parking space, big boats two or three.
+# Boat models: small boats take one parking space, big boats two or three. Model ids share
+# the "Objs" folder with the other models, so each kind has its own six-digit range: 104 boats,
+# 105 managers, 106 visitor looks.
 BOATS = [
-    {"BoatID": 1, "MaxSeat": 3, "NeedParkingSpace": 1, "Weight": 10},
-    {"BoatID": 2, "MaxSeat": 4, "NeedParkingSpace": 1, "Weight": 10},
-    {"BoatID": 3, "MaxSeat": 6, "NeedParkingSpace": 1, "Weight": 10},
-    {"BoatID": 11, "MaxSeat": 10, "NeedParkingSpace": 2, "Weight": 10},
-    {"BoatID": 12, "MaxSeat": 14, "NeedParkingSpace": 2, "Weight": 10},
-    {"BoatID": 21, "MaxSeat": 20, "NeedParkingSpace": 3, "Weight": 10},
+    {"BoatID": 104001, "MaxSeat": 3, "NeedParkingSpace": 1, "Weight": 10},
+    {"BoatID": 104002, "MaxSeat": 4, "NeedParkingSpace": 1, "Weight": 10},
+    {"BoatID": 104003, "MaxSeat": 6, "NeedParkingSpace": 1, "Weight": 10},
+    {"BoatID": 104011, "MaxSeat": 10, "NeedParkingSpace": 2, "Weight": 10},
+    {"BoatID": 104012, "MaxSeat": 14, "NeedParkingSpace": 2, "Weight": 10},
+    {"BoatID": 104021, "MaxSeat": 20, "NeedParkingSpace": 3, "Weight": 10},
 ]
 
 
@@ -217,7 +219,7 @@ def manager_rows(place):
             "ID": mid,
             "BuffType": buff,
             "BuffNum": [0, bonus],
-            "Model": mid,
+            "Model": 105000 + mid,
             "UpgradeType": 0 if kind == "gold" else 1,
             "Consume": big(amount * PLACE_MULT[place]) if kind == "gold" else str(amount),
             "BuffTime": 300000,
