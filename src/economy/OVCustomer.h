@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace Orvane {
+
+// One visitor's timing: progress and length of its current step, in time units. Each holder
+// (boat, queue, transporter, tower, ride) resets the timers when it takes the visitor.
+class OVCustomer {
+ public:
+  OVCustomer() = default;
+  OVCustomer(float curTime, float maxTime) : CurTime(curTime), MaxTime(maxTime) {}
+
+  std::function<void()> OnTick;
+  float CurTime = 0.0f;
+  float PosTime = 0.0f;
+  float MaxTime = 0.0f;
+  float speedMul = 1.0f;
+  std::function<void()> OnFinishStep;
+
+  float CurTimeSec() const;
+  float MaxTimeSec() const;
+
+  OVCustomer& SetCustomer(float curTime, float maxTime);
+  // Inside a queue: walks towards posMaxTime; a changed queue length rescales the progress.
+  void UpdateTick(float posMaxTime, float maxTime, float speedMul);
+  // On a trip.
+  void UpdateTick(float speedMul);
+  bool IsFinish() const { return CurTime >= MaxTime; }
+  bool IsFinish(float maxTime) const { return CurTime >= maxTime; }
+  void FinishStep();
+  float GetFinishPercent() const { return MaxTime == 0.0f ? 0.0f : CurTime / MaxTime; }
+};
+
+using CustomerPtr = std::shared_ptr<OVCustomer>;
+
+}  // namespace Orvane

@@ -1,0 +1,163 @@
+#include "economy/OVParkManager.h"
+
+#include "economy/Analytics.h"
+#include "engine/core/Log.h"
+
+namespace Orvane {
+
+OVParkManager::OVParkManager(Transporter& firstTransporter, EconomyData& data, const OVAd* ad,
+                             int offlineSeconds)
+    : data_(data),
+      ad_(ad),
+      record_(&data.FactoryManagerData()),
+      lastTransporter_(&firstTransporter) {
+  data_.UserGameData();
+  const int count =
+      std::min<int>(record_->ParkCounter, static_cast<int>(OVGameConfig::DefaultParkID.size()));
+  for (int i = 0; i < count; ++i)
+    InitPark(OVGameConfig::DefaultParkID[static_cast<std::size_t>(i)]);
+  OfflineTime(offlineSeconds);
+}
+
+void OVParkManager::InitPark(int parkID) {
+  transporters_.push_back(std::make_unique<Transporter>(OVGameConfig::TimeBetweens));
+  Transporter& own = *transporters_.back();
+  auto park = std::make_unique<OVPark>(parkID, own, data_, ad_);
+  park->OnCreatGold.Add([this](const BigNumber& amount) { data_.UserGameData().AddGold(amount); });
+  OVPark* raw = park.get();
+  lastTransporter_->RegistCustomerFinish([raw](const CustomerPtr& c) { raw->CustomerRequest(c); });
+  lastTransporter_ = &own;
+  parks_[parkID] = std::move(park);
+  order_.push_back(raw);
+}
+
+void OVParkManager::OfflineTime(int offlineSeconds) {
+  if (!record_->UnLock || !record_->NextParkMaking) return;
+  // A clock set back measures a negative absence; it must not take building time away.
+  if (offlineSeconds > 0) record_->NextParkMakeTime += offlineSeconds * 10;
+  record_->SaveData();
+}
+
+int OVParkManager::NextParkID() const {
+  const auto index = static_cast<std::size_t>(record_->ParkCounter);
+  return index < OVGameConfig::DefaultParkID.size() ? OVGameConfig::DefaultParkID[index] : 0;
+}
+
+OVPark* OVParkManager::GetPark(int parkID) {
+  auto it = parks_.find(parkID);
+  return it == parks_.end() ? nullptr : it->second.get();
+}
+
+int OVParkManager::GetFactoryIDByIndex(int index) {
+  return OVGameConfig::DefaultParkID[static_cast<std::size_t>(index)];
+}
+
+void OVParkManager::Update(float deltaTime, float isClickBuff) {
+  if (isPause_) return;
+  timer_ += deltaTime;
+  if (timer_ < OVGameConfig::BaseTimeStep) return;
+  timer_ -= OVGameConfig::BaseTimeStep;
+  record_->TickTime += 1;
+  record_->SaveData();
+  SetMakeTime();
+  for (OVPark* park : order_) park->UpdateTick(isClickBuff);
+}
+
+void OVParkManager::Upgrade(UpgradePointType type, int parkId) {
+  OVPark* park = GetPark(parkId);
+  if (park == nullptr) return;
+  auto it = park->upgradePoints.find(type);
+  if (it == park->upgradePoints.end()) return;
+  UserGameRecord& user = data_.UserGameData();
+  BigNumber gold = user.GetGold();
+  it->second.OnUpgrade(gold, [this] { record_->SaveData(); });
+  user.SetGold(gold);
+  park->OnUpgrade(type);
+}
+
+bool OVParkManager::CanUnlockNextPark() const {
+  const int next = NextParkID();
+  if (next == 0 || record_->UnLock) return false;
+  return data_.UserGameData().Level >= OVGameConfig::GetParkConfig(next).UnlockLevel;
+}
+
+int OVParkManager::GetCurParkCounter() const {
+  return record_->ParkCounter + 1 + (record_->UnLock ? 1 : 0);
+}
+
+void OVParkManager::UnlockNextPark() {
+  if (!CanUnlockNextPark()) return;
+  record_->UnLock = true;
+  record_->AD = 0;
+  record_->NextParkMakeTime = 0;
+  record_->IsSkipMap = false;
+  record_->SaveData();
+  lockNextPark.Invoke();
+}
+
+void OVParkManager::SetNextParkMaking() {
+  if (NextParkID() == 0) return;
+  record_->NextParkMaking = true;
+  record_->SaveData();
+}
+
+void OVParkManager::TestCompletion() {
+  const OVParkBaseConfig& base = OVGameConfig::GetParkConfig(NextParkID());
+  const float done = static_cast<float>(record_->NextParkMakeTime) * 0.1f;
+  const float need = static_cast<float>(base.UnlockTime) * 0.001f;
+  if (done >= need) {
+    record_->NextParkMaking = false;
+    record_->NextParkComplete = true;
+    record_->SaveData();
+  }
+}
+
+void OVParkManager::SetMakeTime() {
+  if (NextParkID() == 0 || record_->NextParkComplete) return;
+  if (!record_->UnLock || !record_->NextParkMaking) return;
+  record_->NextParkMakeTime += 1;
+  record_->SaveData();
+  TestCompletion();
+}
+
+void OVParkManager::SetSpeedUpAD() {
+  const int next = NextParkID();
+  if (next == 0) return;
+  const OVParkBaseConfig& base = OVGameConfig::GetParkConfig(next);
+  if (record_->AD >= static_cast<int>(base.UnlockAdTime.size())) {
+    engine::Log::Error("配置表少配置了AD次数");
+    return;
+  }
+  if (!record_->UnLock || !record_->NextParkMaking) return;
+  record_->NextParkMakeTime += static_cast<int>(
+      static_cast<float>(base.UnlockAdTime[static_cast<std::size_t>(record_->AD)]) * 0.001f *
+      10.0f);
+  record_->SaveData();
+  record_->AD += 1;
+  record_->SaveData();
+  TestCompletion();
+}
+
+float OVParkManager::BuildSlider() const {
+  const int next = NextParkID();
+  if (next == 0) return 0.0f;
+  const OVParkBaseConfig& base = OVGameConfig::GetParkConfig(next);
+  return static_cast<float>(record_->NextParkMakeTime) * 0.1f /
+         (static_cast<float>(base.UnlockTime) * 0.001f);
+}
+
+void OVParkManager::OpenNewPark() {
+  const int next = NextParkID();
+  if (next == 0) return;
+  InitPark(next);
+  record_->UnLock = false;
+  record_->NextParkComplete = false;
+  record_->IsSkipMap = true;
+  record_->ParkCounter += 1;
+  record_->SaveData();
+  CreatorNewPark.Invoke(*parks_[next]);
+  Analytics::Send("ParkBuildLock" + std::to_string(next));
+  engine::Log::Info("打开新乐园");
+}
+
+}  // namespace Orvane

@@ -1,0 +1,35 @@
+#include "economy/OVPlayer.h"
+
+#include <algorithm>
+
+#include "config/OVGameConfig.h"
+#include "data/NumUtils.h"
+#include "economy/GlobalEvent.h"
+
+namespace Orvane {
+
+OVPlayer::OVPlayer(EconomyData& data) : data_(data) {
+  UserGameRecord& user = data_.UserGameData();
+  lvPoint.Init(OVGameConfig::GetOVPlayerLevelConfig().NeedLv, 1.0f, user.Level,
+               [this] { data_.UserGameData().ChangeLevel(); });
+}
+
+void OVPlayer::UpgradeLv() {
+  UserGameRecord& user = data_.UserGameData();
+  BigNumber exp = user.GetExp();
+  bool gained = false;
+  lvPoint.OnUpgrade(exp, [&] {
+    user.Save();
+    gained = true;
+  });
+  if (gained) GlobalEvent::OnLevelUp.Invoke(user.Level);
+}
+
+BigNumber OVPlayer::LevelGoldReward() const {
+  const auto& rewards = OVGameConfig::GetOVPlayerLevelConfig().GoldReward;
+  if (rewards.empty()) return BigNumber();
+  const int level = std::clamp(data_.UserGameData().Level, 0, static_cast<int>(rewards.size()) - 1);
+  return NumUtils::Parse(rewards[static_cast<std::size_t>(level)]);
+}
+
+}  // namespace Orvane

@@ -1,0 +1,140 @@
+#include "economy/OVPortManager.h"
+
+#include <algorithm>
+
+#include "economy/Analytics.h"
+#include "economy/OVAd.h"
+
+namespace Orvane {
+
+namespace {
+
+int LevelValue(const std::vector<int>& list, int level) {
+  if (list.empty()) return 0;
+  return list[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(list.size()) - 1))];
+}
+
+}  // namespace
+
+OVPortManager::OVPortManager(Transporter& tsportToPark, EconomyData& data, const OVAd* ad)
+    : tsportToPark_(tsportToPark),
+      data_(data),
+      ad_(ad),
+      record_(&data.PortManagerData()),
+      levels_(&OVGameConfig::GetOVPorkLevelConfig()) {
+  data_.UserGameData();
+  managers_ = std::make_unique<OVManager>(OVGameConfig::DefaultPortID, data_);
+  managerToken_ = managers_->OnValueChange.Add([this] { OnManagerChange(); });
+  decorations_ = std::make_unique<OVDecoration>(OVGameConfig::DefaultPortID, *managers_, data_);
+  auto& lengths = record_->DocksDic();
+  for (int i = 0;
+       i < record_->PortCounter && i < static_cast<int>(OVGameConfig::DefaultDockID.size()); ++i) {
+    const int id = OVGameConfig::DefaultDockID[static_cast<std::size_t>(i)];
+    OpenDock(id, lengths[id]);
+  }
+  const float reduce = managers_->TotalReduceBuff;
+  upgradePoints[UpgradePointType::portBoatSizeLevel].Init(
+      levels_->BoatSizeLevel, reduce, record_->BoatSizeLevel, [this] {
+        Analytics::Send("BoatSizeLevelUp" + std::to_string(record_->BoatSizeLevel));
+        record_->BoatSizeLevelUp();
+      });
+  upgradePoints[UpgradePointType::portBoatSpeedLevel].Init(
+      levels_->BoatSpeedLevel, reduce, record_->BoatSpeedLevel, [this] {
+        Analytics::Send("BoatSpeedLevelUp" + std::to_string(record_->BoatSpeedLevel));
+        record_->BoatSpeedLevelUp();
+      });
+  upgradePoints[UpgradePointType::portDockLevel].Init(
+      levels_->DockLevel, reduce, record_->DockLevel, [this] { SetDockLevel(); });
+}
+
+OVPortManager::~OVPortManager() { managers_->OnValueChange.Remove(managerToken_); }
+
+void OVPortManager::OpenDock(int dockID, int length) {
+  auto dock = std::make_unique<OVDock>(dockID, length, *managers_, *decorations_, ad_, data_,
+                                       record_->BoatSizeLevel,
+                                       LevelValue(levels_->BoatSpeed, record_->BoatSpeedLevel));
+  dock->OnCreatGold.Add([this](int id, const BigNumber& amount, const CustomerPtr& visitor) {
+    OnCreatGold(id, amount, visitor);
+  });
+  OVDock* raw = dock.get();
+  docks_[dockID] = std::move(dock);
+  order_.push_back(raw);
+  OnDockOpened.Invoke(*raw);
+}
+
+OVDock* OVPortManager::GetDock(int dockID) {
+  auto it = docks_.find(dockID);
+  return it == docks_.end() ? nullptr : it->second.get();
+}
+
+void OVPortManager::OnCreatGold(int, const BigNumber& amount, const CustomerPtr& visitor) {
+  data_.UserGameData().AddGold(amount);
+  tsportToPark_.EnterCustomer(visitor);
+}
+
+void OVPortManager::Update(float deltaTime, float mul) {
+  timer_ += deltaTime;
+  if (timer_ < OVGameConfig::BaseTimeStep) return;
+  timer_ -= OVGameConfig::BaseTimeStep;
+  for (OVDock* dock : order_) dock->UpdateTick(isPause_);
+  tsportToPark_.UpdateTick(decorations_->TotalFreqBuff * mul);
+  managers_->Update();
+}
+
+void OVPortManager::UpgradePort(UpgradePointType type) {
+  auto it = upgradePoints.find(type);
+  if (it == upgradePoints.end()) return;
+  UserGameRecord& user = data_.UserGameData();
+  BigNumber gold = user.GetGold();
+  it->second.OnUpgrade(gold, [this] { record_->SaveData(); });
+  user.SetGold(gold);
+  if (type == UpgradePointType::portBoatSpeedLevel) {
+    const int interval = LevelValue(levels_->BoatSpeed, record_->BoatSpeedLevel);
+    for (OVDock* dock : order_) dock->UpdateCreatBoatTime(interval);
+  } else if (type == UpgradePointType::portBoatSizeLevel) {
+    for (OVDock* dock : order_) dock->UpgradeBoatMaxSize(record_->BoatSizeLevel);
+  }
+}
+
+void OVPortManager::SetDockLevel() {
+  const int newest =
+      OVGameConfig::DefaultDockID[static_cast<std::size_t>(record_->PortCounter - 1)];
+  const int len = record_->DocksDic()[newest];
+  bool opened = false;
+  if (len < OVGameConfig::DOCKMAXPARKINGSPACE || record_->PortCounter > 2) {
+    record_->DockLevelUp(newest);
+    if (OVDock* dock = GetDock(newest)) dock->InitParkingSpace(len + 1);
+  } else {
+    const int next = OVGameConfig::DefaultDockID[static_cast<std::size_t>(record_->PortCounter)];
+    record_->PortCounterUp(next);
+    OpenDock(next, 1);
+    Analytics::Send("DockLock" + std::to_string(record_->PortCounter));
+    opened = true;
+  }
+  Analytics::Send("DockLevelUp" + std::to_string(record_->DockLevel));
+  UpgradeDockLevel.Invoke(opened);
+}
+
+BigNumber OVPortManager::GetOutputPerSecond() const {
+  BigNumber sum;
+  for (const OVDock* dock : order_) sum.Add(dock->GetOutputPerSecond());
+  return sum;
+}
+
+bool OVPortManager::ContrastGold(const BigNumber& num) const {
+  return num.CompareTo(data_.UserGameData().GetGold()) <= 0;
+}
+
+bool OVPortManager::IsUpgradeLevel() const {
+  return record_->BoatSpeedLevel > 1 || record_->BoatSizeLevel > 1 || record_->DockLevel > 1;
+}
+
+void OVPortManager::OnManagerChange() {
+  const float reduce = managers_->TotalReduceBuff;
+  upgradePoints[UpgradePointType::portBoatSpeedLevel].ChangeValue(levels_->BoatSpeedLevel, reduce);
+  upgradePoints[UpgradePointType::portBoatSizeLevel].ChangeValue(levels_->BoatSizeLevel, reduce);
+  upgradePoints[UpgradePointType::portDockLevel].ChangeValue(levels_->DockLevel, reduce);
+  for (OVDock* dock : order_) dock->OnManagerChange();
+}
+
+}  // namespace Orvane
