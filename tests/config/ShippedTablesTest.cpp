@@ -199,6 +199,8 @@ TEST_F(ShippedTables, EveryPlaceHasManagersAndDecorations) {
         EXPECT_GT(std::stoi(m.Consume), 0);
       }
       EXPECT_GT(m.BuffTime, 0);
+      // Boat and manager models are both found by id in one model folder.
+      EXPECT_EQ(OVGameConfig::GetOVBoatConfigs().Find(m.Model), nullptr) << "model " << m.Model;
     }
     if (place != OVGameConfig::DefaultPortID) {
       if (parkManagerIDs.empty()) parkManagerIDs = ids;
