@@ -81,6 +81,7 @@ function(hl_bench name)
   add_executable(bench_${name} ${ARG_SOURCES})
   target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
   hl_apply_warnings(bench_${name})
+  hl_apply_sanitizers(bench_${name})
 endfunction()
 
 # Creates harborland::engine, harborland::game and harborland::content from their modules.
