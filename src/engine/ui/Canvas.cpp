@@ -23,10 +23,15 @@ long long& EnableCounter() {
 }
 
 void Collect(const Node& n, std::vector<Graphic*>& out) {
-  if (!n.ActiveInHierarchy()) return;
-  for (Graphic* g : n.GetComponents<Graphic>())
-    if (g->Enabled()) out.push_back(g);
-  n.ForEachChild([&](Node& child) { Collect(child, out); });
+  if (!n.ActiveSelf()) return;
+  if (RectTransform* rt = RectTransform::Find(n)) {
+    for (Graphic* g : rt->Parts().graphics)
+      if (g->Enabled()) out.push_back(g);
+  } else {
+    for (Graphic* g : n.GetComponents<Graphic>())
+      if (g->Enabled()) out.push_back(g);
+  }
+  for (std::size_t i = 0; i < n.ChildCount(); ++i) Collect(*n.Child(i), out);
 }
 
 }  // namespace
@@ -59,7 +64,9 @@ void Canvas::Refresh() {
   if (node().LocalRotation() != Quaternion{}) node().SetLocalRotation(Quaternion{});
 }
 
-void Canvas::CollectGraphics(std::vector<Graphic*>& out) const { Collect(node(), out); }
+void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
+  if (node().ActiveInHierarchy()) Collect(node(), out);
+}
 
 std::vector<Canvas*> Canvas::RootCanvases() {
   std::vector<Canvas*> out;

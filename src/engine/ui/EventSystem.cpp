@@ -1,12 +1,15 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 namespace {
@@ -14,6 +17,52 @@ namespace {
 std::vector<EventSystem*>& Systems() {
   static std::vector<EventSystem*> systems;
   return systems;
+}
+
+// A graphic that may take a hit, found in drawing order.
+struct Candidate {
+  Node* node;
+  Graphic* graphic;
+  Rect rect;  // in the node's local space
+  std::optional<Rect> clip;
+  int depth;
+};
+
+// One walk down a canvas: resolves every rectangle once, parents first, and carries what the
+// ancestors decide (canvas groups that let pointers through, mask clipping) down to the
+// graphics, so the hit tests need no walks back up.
+void CollectCandidates(Node& n, const Rect& parentRect, bool blocks,
+                       const std::optional<Rect>& clip, std::vector<Candidate>& out, int& depth) {
+  if (!n.ActiveSelf()) return;
+  RectTransform* rt = RectTransform::Find(n);
+  UiParts detached;
+  if (!rt) {
+    // A node without a rectangle (rare under a canvas): look its parts up directly.
+    detached.graphics = n.GetComponents<Graphic>();
+    detached.groups = n.GetComponents<CanvasGroup>();
+    detached.mask = n.GetComponent<Mask>();
+  }
+  const UiParts& parts = rt ? rt->Parts() : detached;
+  const Rect local = rt ? rt->ResolveUnder(parentRect) : Rect{};
+  // Groups on one node apply like nested groups, the first one innermost.
+  for (auto it = parts.groups.rbegin(); it != parts.groups.rend(); ++it) {
+    const CanvasGroup& g = **it;
+    if (!g.Enabled()) continue;
+    blocks = g.ignoreParentGroups ? g.blocksRaycasts : (blocks && g.blocksRaycasts);
+  }
+  for (Graphic* g : parts.graphics) {
+    if (!g->Enabled()) continue;
+    const int d = depth++;
+    if (blocks && g->raycastTarget)
+      out.push_back({&n, g, local, g->maskable ? clip : std::nullopt, d});
+  }
+  std::optional<Rect> childClip = clip;
+  if (parts.mask && parts.mask->Enabled() && rt) {
+    const Rect r = rt->ScreenRect();
+    childClip = clip ? Rect::Intersect(*clip, r) : r;
+  }
+  for (std::size_t i = 0; i < n.ChildCount(); ++i)
+    CollectCandidates(*n.Child(i), local, blocks, childClip, out, depth);
 }
 
 }  // namespace
@@ -41,23 +90,21 @@ void EventSystem::OnDisable() {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
-  std::vector<RaycastResult> hits;
-  const std::vector<Canvas*> canvases = Canvas::RootCanvases();
-  std::vector<Graphic*> graphics;
+  std::vector<Candidate> candidates;
   int depth = 0;
-  std::vector<std::pair<int, Graphic*>> ordered;
-  for (Canvas* c : canvases) {
+  for (Canvas* c : Canvas::RootCanvases()) {
     c->Refresh();
-    graphics.clear();
-    c->CollectGraphics(graphics);
-    for (Graphic* g : graphics) ordered.emplace_back(depth++, g);
+    Node& root = c->node();
+    if (!root.ActiveInHierarchy()) continue;
+    const auto* rt = RectTransform::Find(root);
+    CollectCandidates(root, rt ? rt->ParentRect() : Rect{}, true, std::nullopt, candidates, depth);
   }
-  for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
-    Graphic* g = it->second;
-    if (!g->raycastTarget || !g->IsActiveAndEnabled()) continue;
-    if (!CanvasGroup::BlocksRaycastsAt(g->node())) continue;
-    if (!g->HitTest(screenPoint)) continue;
-    hits.push_back({g->GetNode(), g, screenPoint, it->first});
+  std::vector<RaycastResult> hits;
+  for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+    if (it->clip && !it->clip->Contains(screenPoint)) continue;
+    const Vector2 local = RectTransform::ScreenToLocalOf(*it->node, screenPoint);
+    if (!it->rect.Contains(local)) continue;
+    hits.push_back({it->node, it->graphic, screenPoint, it->depth});
   }
   return hits;
 }

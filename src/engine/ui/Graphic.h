@@ -39,8 +39,8 @@ class Graphic : public Component {
   // when nothing clips it.
   std::optional<Rect> ClipRect();
   // Whether a pointer at this screen point hits it: a raycast target inside its rectangle and
-  // inside every mask above it.
-  virtual bool HitTest(Vector2 screenPoint);
+  // inside every mask above it (the event system tests the same while it walks the tree).
+  bool HitTest(Vector2 screenPoint);
   // The size the content wants (sprite size, text extent), for layout groups and native size.
   virtual Vector2 PreferredSize() { return {0.0f, 0.0f}; }
 

@@ -1,9 +1,13 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 
 namespace engine::ui {
 namespace {
@@ -14,13 +18,41 @@ Vector2 XY(Vector3 v) { return {v.x, v.y}; }
 }  // namespace
 
 RectTransform* RectTransform::Of(Node& node) {
-  if (auto* rt = node.GetComponent<RectTransform>()) return rt;
+  if (auto* rt = Find(node)) return rt;
   return node.AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::Find(const Node& node) {
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    Component* c = node.ComponentAt(i);
+    if (&typeid(*c) == &typeid(RectTransform)) return static_cast<RectTransform*>(c);
+  }
+  return nullptr;
+}
+
+const UiParts& RectTransform::Parts() {
+  const Node& n = node();
+  bool same = partsSeen_.size() == n.ComponentCount();
+  for (std::size_t i = 0; same && i < partsSeen_.size(); ++i) {
+    const Component* c = n.ComponentAt(i);
+    same = partsSeen_[i].first == c && partsSeen_[i].second == &typeid(*c);
+  }
+  if (same) return parts_;
+  partsSeen_.clear();
+  parts_ = UiParts{};
+  for (std::size_t i = 0; i < n.ComponentCount(); ++i) {
+    Component* c = n.ComponentAt(i);
+    partsSeen_.emplace_back(c, &typeid(*c));
+    if (auto* g = dynamic_cast<Graphic*>(c)) parts_.graphics.push_back(g);
+    if (auto* cg = dynamic_cast<CanvasGroup*>(c)) parts_.groups.push_back(cg);
+    if (auto* m = dynamic_cast<Mask*>(c); m && !parts_.mask) parts_.mask = m;
+  }
+  return parts_;
 }
 
 RectTransform* RectTransform::ParentRectTransform() const {
   Node* parent = GetNode() ? GetNode()->Parent() : nullptr;
-  return parent ? parent->GetComponent<RectTransform>() : nullptr;
+  return parent ? Find(*parent) : nullptr;
 }
 
 Rect RectTransform::ParentRect() const {
@@ -39,26 +71,35 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
   return parent.Min() + Mul(parent.Size(), anchorAtPivot);
 }
 
-void RectTransform::ResolveSelf() {
+Rect RectTransform::ResolveUnder(const Rect& parentRect) {
   Node& n = node();
   const Vector3 local = n.LocalPosition();
+  const Vector2 reference = AnchorReference(parentRect);
   if (!placed_) {
     anchoredPosition_ = XY(local);
   } else if (XY(local) != placedLocal_) {
-    anchoredPosition_ = XY(local) - placedReference_;
+    // A move under the same parent keeps its offset from the old reference; a move that came
+    // with a new parent (reparenting that kept the world position) is relative to the new one.
+    // A new parent with the local position untouched keeps the anchored position.
+    const Vector2 from = n.Parent() == placedParent_ ? placedReference_ : reference;
+    anchoredPosition_ = XY(local) - from;
   }
-  const Vector2 reference = AnchorReference(ParentRect());
   const Vector2 target = reference + anchoredPosition_;
   if (target.x != local.x || target.y != local.y) n.SetLocalPosition({target.x, target.y, local.z});
   placed_ = true;
   placedLocal_ = target;
   placedReference_ = reference;
+  placedParent_ = n.Parent();
+  const Vector2 size = Mul(parentRect.Size(), anchorMax_ - anchorMin_) + sizeDelta_;
+  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 void RectTransform::Resolve() {
   std::vector<RectTransform*> chain;
   for (RectTransform* rt = this; rt; rt = rt->ParentRectTransform()) chain.push_back(rt);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->ResolveSelf();
+  Rect parentRect = chain.back()->ParentRect();
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    parentRect = (*it)->ResolveUnder(parentRect);
 }
 
 Vector2 RectTransform::AnchoredPosition() {
@@ -170,7 +211,19 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) {
 
 Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) {
   Resolve();
-  return XY(node().InverseTransformPoint({screenPoint.x, screenPoint.y, node().Position().z}));
+  return ScreenToLocalOf(node(), screenPoint);
+}
+
+// UI nodes turn and scale in the screen plane, so the xy part of the node's matrix is inverted
+// as a 2 × 2 map.
+Vector2 RectTransform::ScreenToLocalOf(const Node& node, Vector2 screenPoint) {
+  const Matrix4x4& m = node.LocalToWorld();
+  const float a = m.At(0, 0), b = m.At(0, 1), c = m.At(1, 0), d = m.At(1, 1);
+  const float det = a * d - b * c;
+  if (det == 0.0f) return {std::numeric_limits<float>::infinity(), 0.0f};
+  const float x = screenPoint.x - m.At(0, 3);
+  const float y = screenPoint.y - m.At(1, 3);
+  return {(d * x - b * y) / det, (a * y - c * x) / det};
 }
 
 }  // namespace engine::ui

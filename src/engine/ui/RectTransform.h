@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -8,6 +10,17 @@
 #include "engine/ui/Rect.h"
 
 namespace engine::ui {
+
+class CanvasGroup;
+class Graphic;
+class Mask;
+
+// The UI components on a rectangle's node, for walks that visit many nodes.
+struct UiParts {
+  std::vector<Graphic*> graphics;  // in component order
+  std::vector<CanvasGroup*> groups;
+  Mask* mask = nullptr;
+};
 
 // The rectangle of a UI node, placed relative to its parent's rectangle.
 // - The anchors (fractions of the parent rectangle) give the reference the rectangle hangs from;
@@ -20,8 +33,11 @@ namespace engine::ui {
 // rectangle, raycasts, layout and drawing resolve it). Code that moves the node directly
 // (SetLocalPosition) is respected: the next resolve adopts the move as a new anchored position.
 // Until the rectangle is first resolved, the node's local x and y are its anchored position.
+// Reparenting without keeping the world position (as instantiating a prefab under a parent
+// does) keeps the anchored position; keeping the world position recomputes it (unless the node
+// has the same local position under both parents: then the anchored position is kept).
 // A parent node without a RectTransform counts as a zero-sized rectangle at its origin.
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   Vector2 AnchorMin() const { return anchorMin_; }
   Vector2 AnchorMax() const { return anchorMax_; }
@@ -61,12 +77,23 @@ class RectTransform : public Component {
   // Resolves the node's position from the anchors and the parent's rectangle. Ancestors are
   // resolved first, so the result is current even right after a parent changed.
   void Resolve();
+  // Resolves against the parent's local rectangle that the caller already resolved (walks that
+  // go down the tree use this instead of Resolve) and returns LocalRect().
+  Rect ResolveUnder(const Rect& parentRect);
+  // A screen point in the plane of a node, in the node's local space.
+  static Vector2 ScreenToLocalOf(const Node& node, Vector2 screenPoint);
+
+  // The graphics, canvas groups and mask on this node, looked up again only when the node's
+  // components changed.
+  const UiParts& Parts();
 
   // Finds or adds the RectTransform of a node.
   static RectTransform* Of(Node& node);
+  // The RectTransform of a node or nullptr, found by exact type (cheaper than GetComponent).
+  static RectTransform* Find(const Node& node);
 
  private:
-  void ResolveSelf();
+  void ResolveSelf() { ResolveUnder(ParentRect()); }
   Vector2 AnchorReference(const Rect& parent) const;
   RectTransform* ParentRectTransform() const;
 
@@ -79,6 +106,11 @@ class RectTransform : public Component {
   bool placed_ = false;
   Vector2 placedLocal_{};
   Vector2 placedReference_{};
+  // Compared only, never followed: tells a reparenting from a move.
+  const Node* placedParent_ = nullptr;
+  // The components Parts() was built from, with their types, to notice any change.
+  std::vector<std::pair<const Component*, const std::type_info*>> partsSeen_;
+  UiParts parts_;
 };
 
 }  // namespace engine::ui

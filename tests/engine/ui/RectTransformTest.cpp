@@ -98,6 +98,25 @@ TEST_F(RectLayoutTest, MovingTheNodeDirectlyBecomesTheAnchoredPosition) {
   ExpectRect(corner_->ScreenRect(), {760.0f, 2280.0f, 200.0f, 100.0f});
 }
 
+TEST_F(RectLayoutTest,
+       ADetachedTreeKeepsItsAnchorsWhenAttachedAndReparentingCanKeepTheScreenPlace) {
+  // Built off-scene, as prefab factories do: a badge pinned to the top-right corner.
+  auto detached = std::make_unique<Node>("Window");
+  RectTransform::Of(*detached)->Stretch();
+  RectTransform* badge = Element(*detached, "Badge", {100.0f, 100.0f});
+  badge->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+  badge->SetPivot({1.0f, 1.0f});
+  badge->SetAnchoredPosition({0.0f, 0.0f});
+  canvasNode_->AddChild(std::move(detached), false);
+  ExpectRect(badge->ScreenRect(), {980.0f, 1820.0f, 100.0f, 100.0f});
+
+  // Moved under a small panel keeping its place on screen.
+  RectTransform* panel = Element(*canvasNode_, "Panel", {200.0f, 200.0f}, {-200.0f, -300.0f});
+  badge->node().SetParent(panel->GetNode(), true);
+  ExpectRect(badge->ScreenRect(), {980.0f, 1820.0f, 100.0f, 100.0f});
+  EXPECT_EQ(badge->AnchoredPosition(), (Vector2{640.0f, 1160.0f}));
+}
+
 TEST_F(RectLayoutTest, ScaledAndNestedRectanglesMapScreenPointsBothWays) {
   RectTransform* panel = Element(*canvasNode_, "Panel", {400.0f, 400.0f});
   panel->node().SetLocalScale({0.5f, 0.5f, 1.0f});
