@@ -211,6 +211,12 @@ Tween ShakeRotation(Node& node, float duration, Vector3 strength, int vibrato, f
                node);
 }
 
+Tween ShakeRotation(Node& node, float duration, float strength, int vibrato, float randomness,
+                    bool fadeOut) {
+  return ShakeRotation(node, duration, Vector3{strength, strength, strength}, vibrato, randomness,
+                       fadeOut);
+}
+
 Tween PunchScale(Node& node, Vector3 punch, float duration, int vibrato, float elasticity) {
   return Bound(TweenManager::Current().Add(
                    std::make_shared<PunchCore>(&node, true, punch, duration, vibrato, elasticity)),

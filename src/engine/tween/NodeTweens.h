@@ -41,6 +41,9 @@ Tween ScaleZ(Node& node, float to, float duration);
 // degrees; fadeOut lets the shake die down towards the end. Ends at the start rotation.
 Tween ShakeRotation(Node& node, float duration, Vector3 strength, int vibrato = 10,
                     float randomness = 90.0f, bool fadeOut = true);
+// The same strength on every axis.
+Tween ShakeRotation(Node& node, float duration, float strength, int vibrato = 10,
+                    float randomness = 90.0f, bool fadeOut = true);
 // Punches the local scale towards start + punch and lets it spring back: `vibrato`
 // oscillations, `elasticity` (0 to 1) how far it swings back beyond the start. Ends at the
 // start scale.

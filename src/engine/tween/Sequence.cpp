@@ -50,15 +50,18 @@ bool SequenceCore::Involves(const void* id) const {
 
 void SequenceCore::Render(float eased, int loopIndex) {
   const float time = eased * LoopDuration();
-  const bool forward = loopType == LoopType::Restart || loopIndex % 2 == 0;
   // A new loop starts again from 0 after rewinding what the last one changed.
   if (loopIndex != lastLoop_ && loopType == LoopType::Restart) Rewind();
   lastLoop_ = loopIndex;
+  const bool backward = time < lastTime_;
   const auto keep = shared_from_this();
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    Item& item = items_[i];
+  // Moving backwards (a yoyo loop) visits the items latest first, so that earlier tweens of
+  // the same target have the last word, as they do going forwards.
+  const std::size_t n = items_.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    Item& item = items_[backward ? n - 1 - k : k];
     if (item.callback) {
-      if (forward && lastTime_ < item.at && item.at <= time) {
+      if (!backward && lastTime_ < item.at && item.at <= time) {
         auto fn = item.callback;
         fn();
         if (killed) return;
@@ -68,24 +71,39 @@ void SequenceCore::Render(float eased, int loopIndex) {
     TweenCore& t = *item.tween;
     if (t.killed || !t.TargetAlive()) continue;
     const float local = time - item.at;
-    if (local < 0.0f && !t.started) continue;
     if (local < t.delay) {
-      if (t.started) t.Goto(0.0f);
+      // Not reached (yet, or any more): only a tween left past its start goes back to it.
+      if (backward && !item.atStart && t.started) {
+        t.Goto(0.0f);
+        item.atStart = true;
+        if (killed) return;
+      }
       continue;
     }
     const float inner =
         std::min(local - t.delay, t.duration * static_cast<float>(std::max(t.loops, 1)));
     t.Goto(inner);
+    item.atStart = false;
     if (killed) return;
   }
   lastTime_ = time;
 }
 
 void SequenceCore::Rewind() {
-  for (auto it = items_.rbegin(); it != items_.rend(); ++it)
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
     if (it->tween && !it->tween->killed && it->tween->started) it->tween->Goto(0.0f);
+    it->atStart = true;
+  }
   lastTime_ = -1.0f;
   lastLoop_ = 0;
+}
+
+void SequenceCore::Release() {
+  TweenCore::Release();
+  std::vector<Item> items = std::move(items_);
+  items_.clear();
+  for (Item& item : items)
+    if (item.tween) item.tween->Kill(false);
 }
 
 Sequence::Sequence() : Tween(TweenManager::Current().Add(std::make_shared<SequenceCore>())) {}

@@ -18,6 +18,7 @@ class SequenceCore : public TweenCore {
     float at = 0.0f;
     std::shared_ptr<TweenCore> tween;  // or a callback
     std::function<void()> callback;
+    bool atStart = true;  // the tween has not been moved past its start
   };
 
   // Places `tween` at `at` seconds; false (with an error line) when it cannot be nested.
@@ -31,6 +32,7 @@ class SequenceCore : public TweenCore {
  protected:
   void Render(float eased, int loopIndex) override;
   void Rewind() override;
+  void Release() override;
 
  private:
   static float Span(const TweenCore& t);

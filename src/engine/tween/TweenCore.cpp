@@ -82,6 +82,7 @@ void TweenCore::Advance(float seconds) {
     }
   }
   RenderAt(position, LoopIndex());
+  if (killed) return;  // a callback fired while rendering killed it
   Call(onUpdate);
   if (complete && !killed) {
     Call(onStepComplete);
@@ -114,6 +115,7 @@ void TweenCore::Goto(float seconds) {
     }
   }
   RenderAt(position, LoopIndex());
+  if (killed) return;
   Call(onUpdate);
   if (complete && !wasComplete && !killed) FireComplete();
 }
@@ -156,6 +158,17 @@ void TweenCore::Kill(bool completeFirst) {
   if (killed) return;
   killed = true;
   Call(onKill);
+  Release();
+}
+
+void TweenCore::Release() {
+  // A killed tween never calls back again; dropping the callbacks also frees what they hold,
+  // including handles of this very tween.
+  onComplete = nullptr;
+  onUpdate = nullptr;
+  onStepComplete = nullptr;
+  onKill = nullptr;
+  customEase = nullptr;
 }
 
 }  // namespace engine::tween

@@ -87,6 +87,8 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   virtual void Render(float eased, int loopIndex) = 0;
   // Called when Restart sends the tween back to its start.
   virtual void Rewind() {}
+  // Called once the tween is killed: let go of everything it holds.
+  virtual void Release();
 
  public:
   // Whether killing the tweens of `id` concerns this tween (its target, or a nested one's).

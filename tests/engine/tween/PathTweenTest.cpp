@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Curve.h"
 #include "engine/tween/PathTween.h"
+#include "engine/tween/TweenManager.h"
 
 namespace {
 
@@ -84,6 +85,22 @@ TEST(PathTween, StartsFromTheCurrentPositionAndRunsBySpeed) {
   EXPECT_NEAR(t.Duration(), 2.0f, 1e-3f);
   ExpectNear(icon->LocalPosition(), {0, 10, 0});
   ExpectNear(icon->Position(), {100, 10, 0});
+}
+
+TEST(PathTween, PercentCallbackMayKillTheTargetsTweens) {
+  Engine engine;
+  Node icon("Icon");
+  int updates = 0;
+  tw::PathOptions options;
+  options.local = true;
+  options.onPercent = {{0.5f, [&] { tw::Kill(icon); }}};
+  tw::Tween t = tw::Path(icon, {{0, 0, 0}, {10, 0, 0}}, 1.0f, options)
+                    .SetEase(tw::Ease::Linear)
+                    .OnUpdate([&] { ++updates; });
+  for (int i = 0; i < 10; ++i) engine.RunFrame(0.1f);
+  EXPECT_FALSE(t.IsActive());
+  EXPECT_EQ(updates, 4);  // the frame that reached 50 % killed it before its update
+  EXPECT_NEAR(icon.LocalPosition().x, 5.0f, 1e-3f);
 }
 
 TEST(PathTween, SidescrollerTurnsAboutZOnly) {

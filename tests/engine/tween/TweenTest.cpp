@@ -298,6 +298,66 @@ TEST_F(TweenTest, SequenceRejectsSpeedBasedTweens) {
   EXPECT_NEAR(boat.LocalPosition().x, 10.0f, 1e-4f);  // ran on its own
 }
 
+TEST_F(TweenTest, KilledTweenLetsGoOfItsCallbacks) {
+  std::weak_ptr<tw::TweenCore> core;
+  {
+    auto self = std::make_shared<Tween>();
+    *self = FloatTween(1.0f, 0.2f).OnComplete([self] { self->Kill(); });  // a handle cycle
+    core = self->Core();
+  }
+  Frames(3);
+  EXPECT_TRUE(core.expired());
+}
+
+TEST_F(TweenTest, KillingASequenceKillsItsTweens) {
+  Node boat("Boat");
+  Tween move = tw::LocalMoveX(boat, 10.0f, 1.0f);
+  tw::Sequence seq;
+  seq.Append(move);
+  Frames(2);
+  seq.Kill();
+  EXPECT_FALSE(move.IsActive());
+  const float x = boat.LocalPosition().x;
+  Frames(3);
+  EXPECT_FLOAT_EQ(boat.LocalPosition().x, x);
+}
+
+TEST_F(TweenTest, SequenceLoopsRewindItsTweens) {
+  Node icon("Icon");
+  int calls = 0;
+  tw::Sequence seq;
+  seq.Append(tw::Scale(icon, 2.0f, 0.5f).SetEase(tw::Ease::Linear))
+      .Append(tw::Scale(icon, 1.0f, 0.5f).SetEase(tw::Ease::Linear))
+      .AppendCallback([&] { ++calls; });
+  seq.SetLoops(2, tw::LoopType::Restart);
+  Frames(3);
+  EXPECT_NEAR(icon.LocalScale().x, 1.6f, 1e-4f);
+  Frames(9);  // 1.2 s: 0.2 s into the second loop
+  EXPECT_EQ(calls, 1);
+  EXPECT_NEAR(icon.LocalScale().x, 1.4f, 1e-4f);
+  Frames(10);
+  EXPECT_EQ(calls, 2);
+  EXPECT_NEAR(icon.LocalScale().x, 1.0f, 1e-4f);
+  EXPECT_FALSE(seq.IsActive());
+}
+
+TEST_F(TweenTest, YoyoSequencePlaysItsTweensBackwards) {
+  Node icon("Icon");
+  tw::Sequence seq;
+  seq.Append(tw::LocalMoveX(icon, 10.0f, 0.5f).SetEase(tw::Ease::Linear))
+      .Append(tw::LocalMoveY(icon, 10.0f, 0.5f).SetEase(tw::Ease::Linear));
+  seq.SetLoops(2, tw::LoopType::Yoyo);
+  Frames(13);  // 1.3 s: 0.3 s back from the end, in the second tween
+  EXPECT_NEAR(icon.LocalPosition().x, 10.0f, 1e-4f);
+  EXPECT_NEAR(icon.LocalPosition().y, 4.0f, 1e-4f);
+  Frames(4);  // 1.7 s: back in the first tween, the second one at its start
+  EXPECT_NEAR(icon.LocalPosition().x, 6.0f, 1e-4f);
+  EXPECT_NEAR(icon.LocalPosition().y, 0.0f, 1e-4f);
+  Frames(4);
+  EXPECT_NEAR(icon.LocalPosition().x, 0.0f, 1e-4f);
+  EXPECT_FALSE(seq.IsActive());
+}
+
 TEST_F(TweenTest, ManagerFollowsTheCurrentEngine) {
   Tween survivor;
   float other = 0.0f;
