@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -88,11 +89,13 @@ void BM_Commit(benchmark::State& state) {
 }
 BENCHMARK(BM_Commit)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
 
-// Flushes of 20 records back to back, so that the background checkpoints (one every 64
-// commits) overlap them; reports the slowest and the 99th-percentile Commit call, and how many
-// calls were deferred because the checkpointer held the write gate.
+// Flushes of 20 records, one every 2 ms (the game flushes once a second), so that the
+// background checkpoints (one every 64 commits) overlap them. Reports the slowest and the
+// 99th-percentile commit that wrote, and how many were deferred because the checkpointer held
+// the write gate; `pace_ms` of 0 runs them back to back.
 void BM_CommitLatencyDuringCheckpoints(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
+  const auto pace = std::chrono::milliseconds(state.range(0));
   ScratchDir dir;
   auto store = OpenStore(dir);
   std::vector<double> micros;
@@ -104,11 +107,17 @@ void BM_CommitLatencyDuringCheckpoints(benchmark::State& state) {
     ++round;
     const auto start = Clock::now();
     const bool written = store->Commit();
-    micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    if (!written) {
-      if (!store->IsPersistent()) return state.SkipWithError("the store fell back to memory");
+    const double took = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    if (written) {
+      micros.push_back(took);
+    } else if (!store->IsPersistent()) {
+      return state.SkipWithError("the store fell back to memory");
+    } else {
       ++deferred;
     }
+    state.PauseTiming();
+    std::this_thread::sleep_for(pace);
+    state.ResumeTiming();
   }
   std::sort(micros.begin(), micros.end());
   state.counters["max_us"] = micros.back();
@@ -116,7 +125,12 @@ void BM_CommitLatencyDuringCheckpoints(benchmark::State& state) {
   state.counters["median_us"] = micros[micros.size() / 2];
   state.counters["deferred"] = deferred;
 }
-BENCHMARK(BM_CommitLatencyDuringCheckpoints)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CommitLatencyDuringCheckpoints)
+    ->ArgName("pace_ms")
+    ->Arg(2)
+    ->Arg(0)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
