@@ -17,7 +17,8 @@ enum class TimeMode {
 };
 
 // Moves its node along a WaypointPath: a Catmull-Rom curve in full 3D, linear, no loop, the
-// node put on the path's first waypoint when it starts. Runs on game time.
+// node put on the path's first waypoint when it starts. Runs on game time. Its tween belongs to
+// the follower (killing the node's tweens leaves it alone; destroying the follower ends it).
 class PathFollower : public Component {
  public:
   // --- settings (read by StartMove) -------------------------------------------------------
