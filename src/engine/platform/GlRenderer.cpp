@@ -69,7 +69,7 @@ void main() {
     float ndl = dot(n, -uLightDir);
     float diffuse = clamp((ndl + uSoft) / (1.0 + uSoft), 0.0, 1.0);
     float hemi = 0.8 + 0.2 * n.y;
-    rgb = base.rgb * (uAmbient * hemi + uLightColor * diffuse * 0.75);
+    rgb = base.rgb * (uAmbient * hemi * 0.9 + uLightColor * diffuse * 0.52);
   }
   rgb += vEmission;
   if (uGrey == 1) rgb = vec3(dot(rgb, vec3(0.299, 0.587, 0.114)));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/platform/FontLibrary.h"
 #include "engine/platform/Window.h"
 
 namespace engine {
@@ -14,7 +15,6 @@ class RenderSystem;
 
 namespace engine::platform {
 
-class FontLibrary;
 class GlRenderer;
 
 // Runs the engine in a window: SDL events become pointer events (mouse and touch), window
