@@ -79,7 +79,7 @@ std::string_view SystemLanguageName(SystemLanguage language) {
 }
 
 std::string LanguageCodeOfLocale(std::string_view locale) {
-  const std::string code = Lower(locale.substr(0, locale.find_first_of("_-.@")));
+  std::string code = Lower(locale.substr(0, locale.find_first_of("_-.@")));
   if (code == "c" || code == "posix") return {};
   return code;
 }

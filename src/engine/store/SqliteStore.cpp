@@ -20,7 +20,7 @@ namespace {
 // The write-ahead log is folded back into the database by a background thread once it holds
 // this many bytes or this many commits, so that it stays small without the main thread ever
 // paying for a checkpoint.
-constexpr long long kCheckpointWalBytes = 1024 * 1024;
+constexpr long long kCheckpointWalBytes = 1024LL * 1024;
 constexpr int kCheckpointCommits = 64;
 // The background connection may wait this long for the main one; the main connection never
 // waits inside a frame (a locked file defers the commit), only when the store closes.
