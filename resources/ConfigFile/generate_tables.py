@@ -255,7 +255,7 @@ def decoration_rows(place):
 # Player levels: reached at scheduled times (minutes) interpolated geometrically between
 # anchors; the last park opens around seven hours, later levels keep stretching.
 PLAYER_LEVELS = 60
-ANCHORS = [(1, 0.0), (2, 1.5), (5, 11.0), (14, 110.0), (24, 370.0), (40, 900.0),
+ANCHORS = [(1, 0.0), (2, 1.2), (5, 11.0), (14, 110.0), (24, 370.0), (40, 900.0),
            (PLAYER_LEVELS + 1, 2400.0)]
 
 
@@ -286,6 +286,10 @@ def parse_big(text):
     unit, value = body.split(",")
     index = int(unit) if unit.isdigit() else UNITS.index(unit[1:])
     return float(value) * 1000 ** index
+
+
+FIRST_DOCK_GOLD = 10  # seconds from the start to the first ticket at the booth
+FIRST_PARK_GOLD = 35  # seconds to the first rider of the first park
 
 
 class Economy:
@@ -354,8 +358,14 @@ class Economy:
             total_visitors += rate
         return total_visitors, income
 
-    def income(self):
+    def income(self, t=None):
         visitors, income = self.visitors_per_second()
+        # At the start the first visitors are still on their way: a boat sails 5 s and queues
+        # for the booth, then the transporter takes 15 s and the park's line a while longer.
+        if t is not None and t < FIRST_DOCK_GOLD:
+            return 0.0
+        if t is not None and t < FIRST_PARK_GOLD:
+            return income
         for park in self.parks:
             rows = self.park_tables[park["index"]]
             base = park_base_rows()[park["index"]]
@@ -446,7 +456,7 @@ def simulate():
     end = level_due[PLAYER_LEVELS] + 60
     while t < end and eco.level <= PLAYER_LEVELS:
         t += 1
-        earned = eco.income()
+        earned = eco.income(t)
         eco.gold += earned
         eco.exp += earned
         # The bot buys everything it can afford, cheapest first, one pass per second.
