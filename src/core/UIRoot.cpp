@@ -7,6 +7,13 @@ namespace Orvane {
 UIRoot::Cached UIRoot::m_pageRoot;
 UIRoot::Cached UIRoot::m_windowRoot;
 
+void UIRoot::Awake() {
+  engine::Engine* engine = engine::Engine::TryCurrent();
+  engine::Node* camera = engine ? engine->Find(kCameraName) : nullptr;
+  m_UiCamera = camera ? camera->GetComponent<engine::Camera>() : nullptr;
+  m_CanvasScaler = GetComponent<engine::ui::CanvasScaler>();
+}
+
 engine::Node* UIRoot::FindUIRoot() {
   engine::Engine* engine = engine::Engine::TryCurrent();
   if (!engine) return nullptr;

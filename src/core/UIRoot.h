@@ -3,8 +3,11 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/TrackedRef.h"
 
 namespace Orvane {
 
@@ -13,6 +16,10 @@ namespace Orvane {
 class UIRoot : public engine::Component {
  public:
   static constexpr std::string_view kName = "UIRoot";
+  static constexpr std::string_view kCameraName = "UICamera";
+
+  // Finds the UI camera (the object "UICamera") and the root's canvas scaler.
+  void Awake() override;
 
   // The object "UIRoot" when it carries this component, else nullptr.
   static engine::Node* FindUIRoot();
@@ -33,6 +40,10 @@ class UIRoot : public engine::Component {
   // Puts the panel under `root`, or under the page holder when root is nullptr.
   static void AddChild(engine::Node* panel, engine::Node* root);
 
+  // Set when the root component wakes; nullptr before and once their scene is gone.
+  static engine::Camera* UICamera() { return m_UiCamera.Get(); }
+  static engine::ui::CanvasScaler* GetUIScaler() { return m_CanvasScaler.Get(); }
+
  private:
   struct Cached {
     engine::Node* node = nullptr;
@@ -42,6 +53,8 @@ class UIRoot : public engine::Component {
   static engine::Node* CachedChild(Cached& cache, std::string_view name);
   static Cached m_pageRoot;
   static Cached m_windowRoot;
+  static inline engine::ui::TrackedRef<engine::Camera> m_UiCamera;
+  static inline engine::ui::TrackedRef<engine::ui::CanvasScaler> m_CanvasScaler;
 };
 
 }  // namespace Orvane

@@ -1,5 +1,6 @@
 #include "services/Localize.h"
 
+#include "core/UIRes.h"
 #include "engine/scene/Node.h"
 #include "services/Configs.h"
 #include "services/Localization.h"
@@ -26,6 +27,54 @@ void Localize::LoadValue() { localizeVale = Localization::Instance().GetValue(ke
 void Localize::OnLanguageChanged() {
   LoadValue();
   OnLocalize();
+}
+
+void TMPLocalize::Show(std::vector<std::string> newValues) {
+  values = std::move(newValues);
+  LoadValue();
+  OnLocalize();
+}
+
+void TMPLocalize::ShowWithKey(const std::string& newKey, std::vector<std::string> newValues) {
+  key = newKey;
+  Show(std::move(newValues));
+}
+
+void TMPLocalize::OnLocalize() {
+  if (localizeVale.empty()) return;
+  if (!text) text = GetComponent<engine::ui::Text>();
+  if (text) text->SetText(Localization::Format(localizeVale, values));
+}
+
+void TextMeshLocalize::Show(std::vector<std::string> newValues) {
+  values = std::move(newValues);
+  LoadValue();
+  OnLocalize();
+}
+
+void TextMeshLocalize::ShowWithKey(const std::string& newKey, std::vector<std::string> newValues) {
+  key = newKey;
+  Show(std::move(newValues));
+}
+
+void TextMeshLocalize::OnLocalize() {
+  if (localizeVale.empty()) return;
+  if (!text) text = GetComponent<engine::ui::TextMesh>();
+  if (text) text->SetText(Localization::Format(localizeVale, values));
+}
+
+void ImageLocalize::ShowWithKey(const std::string& newKey) {
+  key = newKey;
+  LoadValue();
+  OnLocalize();
+}
+
+void ImageLocalize::OnLocalize() {
+  if (localizeVale.empty()) return;
+  if (!image) image = GetComponent<engine::ui::Image>();
+  if (!image) return;
+  image->SetSprite(UIRes::LoadSpriteResources("Home/" + localizeVale, true));
+  image->SetNativeSize();
 }
 
 void LanguageIsZH::OnEnable() {

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/TrackedRef.h"
 
 namespace Orvane {
 
@@ -26,6 +31,50 @@ class Localize : public engine::Component {
 
  private:
   void OnLanguageChanged();
+};
+
+// A localized UI text: the looked-up text with its placeholders filled from `values`.
+class TMPLocalize : public Localize {
+ public:
+  // Placeholder values; five empty texts unless set.
+  std::vector<std::string> values = std::vector<std::string>(5);
+
+  void Show(std::vector<std::string> newValues);
+  void ShowWithKey(const std::string& newKey, std::vector<std::string> newValues);
+
+ protected:
+  void OnLocalize() override;
+
+ private:
+  engine::ui::TrackedRef<engine::ui::Text> text;
+};
+
+// The same for a text label in the 3-D scene.
+class TextMeshLocalize : public Localize {
+ public:
+  std::vector<std::string> values = std::vector<std::string>(5);
+
+  void Show(std::vector<std::string> newValues);
+  void ShowWithKey(const std::string& newKey, std::vector<std::string> newValues);
+
+ protected:
+  void OnLocalize() override;
+
+ private:
+  engine::ui::TrackedRef<engine::ui::TextMesh> text;
+};
+
+// A localized image: the looked-up text names the sprite "Home/" + text, which the image
+// shows at its own size.
+class ImageLocalize : public Localize {
+ public:
+  void ShowWithKey(const std::string& newKey);
+
+ protected:
+  void OnLocalize() override;
+
+ private:
+  engine::ui::TrackedRef<engine::ui::Image> image;
 };
 
 // Shows an object only in Chinese-only builds (Is_zh) or only in the others (!Is_zh).

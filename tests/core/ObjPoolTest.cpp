@@ -7,12 +7,15 @@
 #include "core/ObjPool.h"
 #include "core/ResourcesLoader.h"
 #include "core/RunOnMono.h"
+#include "core/UIRes.h"
 #include "core/UIRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 
 namespace {
 
@@ -149,6 +152,70 @@ TEST_F(ObjPoolTest, RunOnMonoFollowsItsObject) {
   engine_.RunFrame(0.01f);
   node->SetActive(false);
   EXPECT_EQ(seen, "ESD");
+}
+
+}  // namespace
+
+namespace {
+
+class UIResTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Resources::Clear();
+    Orvane::UIRes::ClearResidentSprites();
+  }
+  void TearDown() override {
+    engine::Resources::Clear();
+    Orvane::UIRes::ClearResidentSprites();
+  }
+};
+
+std::shared_ptr<const engine::ui::Sprite> MakeSprite(const std::string& name) {
+  auto sprite = std::make_shared<engine::ui::Sprite>();
+  sprite->name = name;
+  return sprite;
+}
+
+TEST_F(UIResTest, ResidentSpritesAreLoadedOnceAndKept) {
+  auto first = MakeSprite("coin");
+  engine::Resources::Register<engine::ui::Sprite>("Atlas/coin", first);
+  EXPECT_EQ(Orvane::UIRes::LoadSpriteResources("coin", true), first);
+  // A later registration does not replace the kept sprite, but a plain load sees it.
+  auto second = MakeSprite("coin2");
+  engine::Resources::Register<engine::ui::Sprite>("Atlas/coin", second);
+  EXPECT_EQ(Orvane::UIRes::LoadSpriteResources("coin", true), first);
+  EXPECT_EQ(Orvane::UIRes::LoadSpriteResources("coin", false), second);
+}
+
+TEST_F(UIResTest, MissingSpriteIsLogged) {
+  engine::LogCapture log;
+  EXPECT_EQ(Orvane::UIRes::LoadSpriteResources("nothing", false), nullptr);
+  EXPECT_TRUE(log.Contains("加载sprite失败：Atlas/nothing"));
+}
+
+TEST_F(UIResTest, WidgetsAreAddedUnderTheirParentWithScaleOne) {
+  engine::Engine engine;
+  engine.RegisterScene("Test", 0, [](engine::Scene&) {});
+  engine.LoadScene("Test");
+  engine.RunFrame(0.0f);
+  engine::Resources::RegisterPrefab("UI/Widgets/Badge", [] {
+    auto node = std::make_unique<engine::Node>("Badge");
+    node->SetLocalScale({2.0f, 2.0f, 2.0f});
+    node->AddComponent<Figure>();
+    return node;
+  });
+  engine::Node* parent = engine.ActiveScene()->CreateRoot("Parent");
+  Figure* badge = Orvane::UIRes::AddChild<Figure>(parent, "Badge");
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->node().Parent(), parent);
+  EXPECT_EQ(badge->node().LocalScale().x, 1.0f);
+
+  engine::Node* loose = engine.ActiveScene()->CreateRoot("Loose");
+  engine::ui::RectTransform::Of(*loose)->SetAnchoredPosition({30.0f, 40.0f});
+  EXPECT_EQ(Orvane::UIRes::AddChild<engine::Node>(parent, loose), loose);
+  EXPECT_EQ(loose->Parent(), parent);
+  EXPECT_EQ(engine::ui::RectTransform::Of(*loose)->AnchoredPosition().x, 0.0f);
+  EXPECT_EQ(Orvane::UIRes::LoadPanelTemplate("Missing"), nullptr);
 }
 
 }  // namespace

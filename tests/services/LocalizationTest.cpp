@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "services/Configs.h"
 #include "services/LanguageAdapter.h"
 #include "services/Localization.h"
@@ -167,6 +168,28 @@ TEST_F(LocalizationTest, ComponentsFollowLanguageChanges) {
   engine::Node::DestroyImmediate(node);
   loc().SetLanguage("zh");
   EXPECT_EQ(loc().OnLanguageChange.Count(), 0u);
+}
+
+TEST_F(LocalizationTest, TextLabelsFillTheirPlaceholders) {
+  engine::Engine engine;
+  engine.RegisterScene("Test", 0, [](engine::Scene&) {});
+  engine.LoadScene("Test");
+  engine.RunFrame(0.0f);
+  loc().SetLanguage("en");
+  auto detached = std::make_unique<engine::Node>("Label");
+  detached->SetActive(false);
+  auto* text = detached->AddComponent<engine::ui::Text>();
+  auto* label = detached->AddComponent<Orvane::TMPLocalize>();
+  label->key = "Map.Lock";
+  engine::Node* node = engine.ActiveScene()->AddRoot(std::move(detached));
+  node->SetActive(true);
+  EXPECT_EQ(text->GetText(), "Unlocks at Lv ");
+  label->Show({"5"});
+  EXPECT_EQ(text->GetText(), "Unlocks at Lv 5");
+  loc().SetLanguage("zh");
+  EXPECT_EQ(text->GetText(), "5级解锁");
+  label->ShowWithKey("Map.Visit", {});
+  EXPECT_EQ(text->GetText(), "前往");
 }
 
 TEST_F(LocalizationTest, LanguageIsZhShowsObjectsByPolicy) {
