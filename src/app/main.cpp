@@ -5,6 +5,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "config/ConfigError.h"
 #include "engine/runtime/ExitCode.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
   }
   try {
     return app::Run(*parsed.options);
+  } catch (const Orvane::ConfigError&) {
+    // The table reader has already logged the one line that names the table and the fault.
+    return static_cast<int>(engine::ExitCode::Configuration);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "harborland: %s\n", e.what());
     return static_cast<int>(engine::ExitCode::Failure);
