@@ -91,7 +91,10 @@ FontLibrary::FontLibrary() {
 FontLibrary::~FontLibrary() {
   for (auto& [key, face] : faces_)
     if (face) TTF_CloseFont(face);
-  if (initialised_) TTF_Quit();
+  if (initialised_) {
+    TTF_Quit();
+    FcFini();
+  }
 }
 
 TTF_Font* FontLibrary::Face(int pixelSize, bool bold) {

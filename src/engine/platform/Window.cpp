@@ -12,6 +12,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     Log::Errorf("window: SDL video cannot start: {}", SDL_GetError());
     return nullptr;
   }
+  // Holds the GL driver for the whole process, so that closing a window does not unload it.
+  static const bool driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+  if (!driverLoaded) {
+    Log::Errorf("window: no OpenGL driver: {}", SDL_GetError());
+    return nullptr;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -53,12 +59,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   return w;
 }
 
+// SDL's video stays initialised once started: restarting it reloads the GL driver for every
+// picture, and the driver's own allocations are only reclaimed by the end of the process.
 Window::~Window() {
   if (context_) SDL_GL_DeleteContext(context_);
-  if (window_) {
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
+  if (window_) SDL_DestroyWindow(window_);
 }
 
 void Window::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
