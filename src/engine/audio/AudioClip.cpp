@@ -19,6 +19,11 @@ std::uint16_t Le16(const unsigned char* p) {
   return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 
+// Chunks of odd size are followed by one pad byte.
+std::streamoff Padded(std::uint32_t size) {
+  return static_cast<std::streamoff>(size) + static_cast<std::streamoff>(size & 1u);
+}
+
 }  // namespace
 
 std::optional<AudioClip> AudioClip::FromWavFile(const std::filesystem::path& file) {
@@ -38,7 +43,7 @@ std::optional<AudioClip> AudioClip::FromWavFile(const std::filesystem::path& fil
       if (!in.read(reinterpret_cast<char*>(fmt.data()), fmt.size())) break;
       byteRate = Le32(fmt.data() + 8);
       if (Le16(fmt.data()) != 1) break;  // only uncompressed PCM has a plain byte rate
-      in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1u)), std::ios::cur);
+      in.seekg(Padded(size) - 16, std::ios::cur);
     } else if (std::memcmp(header.data(), "data", 4) == 0) {
       if (byteRate == 0) break;
       AudioClip clip;
@@ -47,7 +52,7 @@ std::optional<AudioClip> AudioClip::FromWavFile(const std::filesystem::path& fil
       clip.file = file;
       return clip;
     } else {
-      in.seekg(static_cast<std::streamoff>(size + (size & 1u)), std::ios::cur);
+      in.seekg(Padded(size), std::ios::cur);
     }
   }
   Log::Warningf("AudioClip: {} is not a PCM wave file", file.string());
