@@ -126,10 +126,11 @@ bool EventSystem::IsPointerOverUI(int pointerId) const {
 
 const PointerEventData* EventSystem::PointerData(int pointerId) const {
   auto it = pointers_.find(pointerId);
-  return it == pointers_.end() ? nullptr : &it->second;
+  return it == pointers_.end() ? nullptr : &it->second.data;
 }
 
 void EventSystem::Process(const std::vector<input::PointerEvent>& events) {
+  for (auto& [id, state] : pointers_) state.frameStart = state.data.position;
   for (std::size_t i = 0; i < events.size(); ++i) {
     const input::PointerEvent& e = events[i];
     switch (e.action) {
@@ -152,8 +153,10 @@ void EventSystem::Process(const std::vector<input::PointerEvent>& events) {
 }
 
 void EventSystem::Down(int id, Vector2 position) {
-  PointerEventData& d = pointers_[id];
-  d = PointerEventData{};
+  PointerState& state = pointers_[id];
+  state = PointerState{};
+  state.frameStart = position;
+  PointerEventData& d = state.data;
   d.pointerId = id;
   d.position = position;
   d.pressPosition = position;
@@ -176,8 +179,8 @@ void EventSystem::Down(int id, Vector2 position) {
 void EventSystem::Move(int id, Vector2 position) {
   auto it = pointers_.find(id);
   if (it == pointers_.end()) return;
-  PointerEventData& d = it->second;
-  d.delta = position - d.position;
+  PointerEventData& d = it->second.data;
+  d.delta = position - it->second.frameStart;
   d.position = position;
   d.pointerCurrentRaycast = Raycast(position);
   Node* dragTarget = d.pointerDrag.Get();
@@ -202,9 +205,9 @@ void EventSystem::Move(int id, Vector2 position) {
 void EventSystem::Up(int id, Vector2 position) {
   auto it = pointers_.find(id);
   if (it == pointers_.end()) return;
-  PointerEventData d = it->second;
+  PointerEventData d = it->second.data;
+  d.delta = position - it->second.frameStart;
   pointers_.erase(it);
-  d.delta = position - d.position;
   d.position = position;
   d.pointerCurrentRaycast = Raycast(position);
   Node* pressed = d.pointerPress.Get();

@@ -23,6 +23,7 @@ namespace engine::ui {
 //   drag no longer ends as a click;
 // - up: the pressed node gets OnPointerUp, then OnPointerClick if the pointer is still over it
 //   (the same click handler) and did not drag; the drag target gets OnEndDrag.
+// The delta of an event is the pointer's movement since the end of the previous frame.
 // When no UI element is hit, the scene receiver (a full-screen touch layer under the UI), if
 // set, is the hit. One event system is current at a time (the last one enabled).
 class EventSystem : public Component {
@@ -46,7 +47,7 @@ class EventSystem : public Component {
   // The data of a pointer that is down, or nullptr.
   const PointerEventData* PointerData(int pointerId) const;
 
-  // Feeds events directly (the input hook does this with the queue).
+  // Feeds one frame's events directly (the input hook does this with the queue).
   void Process(const std::vector<input::PointerEvent>& events);
 
   // The first node from `start` upwards with an active handler of kind H, or nullptr.
@@ -85,7 +86,13 @@ class EventSystem : public Component {
   void Move(int id, Vector2 position);
   void Up(int id, Vector2 position);
 
-  std::map<int, PointerEventData> pointers_;
+  struct PointerState {
+    PointerEventData data;
+    // Where the pointer was when the current frame's events began: deltas are per frame, so
+    // a release right after a fast move still carries that frame's movement.
+    Vector2 frameStart{};
+  };
+  std::map<int, PointerState> pointers_;
   TrackedRef<Node> sceneReceiver_;
   DelegateToken hook_ = 0;
   bool hooked_ = false;

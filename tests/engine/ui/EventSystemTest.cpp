@@ -145,6 +145,19 @@ TEST_F(EventSystemTest, DragDataCarriesPressPositionDeltaAndOneStepPerFrame) {
                                             "Receiver.Up", "Receiver.EndDrag"}));
 }
 
+TEST_F(EventSystemTest, AReleaseRightAfterAFastMoveCarriesThatFramesMovement) {
+  Build();
+  auto* rec = canvasNode_->Find("Receiver")->GetComponent<Recorder>();
+  pointer_.Press({100.0f, 100.0f});
+  pointer_.MoveTo({120.0f, 100.0f});
+  // A flick: the last move and the release arrive in the same frame.
+  engine::input::PointerQueue::PointerMove(0, {170.0f, 100.0f});
+  engine::input::PointerQueue::PointerUp(0, {170.0f, 100.0f});
+  Frame();
+  EXPECT_EQ(log_.back(), "Receiver.EndDrag");
+  EXPECT_EQ(rec->last.delta, (Vector2{50.0f, 0.0f}));
+}
+
 TEST_F(EventSystemTest, ReleasingAwayFromTheButtonIsNoClick) {
   Build();
   pointer_.Press(onlyB_);
