@@ -95,7 +95,6 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   virtual bool Involves(const void* id) const { return hasTarget && targetId == id; }
 
  protected:
-  friend class SequenceCore;
   void EnsureStarted();
   void RenderAt(float loopPosition, int loopIndex);
   void FireComplete();
