@@ -1,6 +1,7 @@
 #include "engine/ui/UiTweens.h"
 
 #include <functional>
+#include <utility>
 
 #include "engine/scene/Node.h"
 #include "engine/tween/ValueTween.h"
@@ -48,11 +49,12 @@ namespace {
 tween::Tween AnchorTween(RectTransform& rect, std::function<float(Vector2)> read,
                          std::function<Vector2(Vector2, float)> write, float to, float duration) {
   TrackedRef<RectTransform> ref(&rect);
-  return tween::To<float>([ref, read] { return ref ? read(ref->AnchoredPosition()) : 0.0f; },
-                          [ref, write](float v) {
-                            if (ref) ref->SetAnchoredPosition(write(ref->AnchoredPosition(), v));
-                          },
-                          to, duration)
+  return tween::To<float>(
+             [ref, read = std::move(read)] { return ref ? read(ref->AnchoredPosition()) : 0.0f; },
+             [ref, write = std::move(write)](float v) {
+               if (ref) ref->SetAnchoredPosition(write(ref->AnchoredPosition(), v));
+             },
+             to, duration)
       .SetTarget(rect.node());
 }
 
