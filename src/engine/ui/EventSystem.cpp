@@ -152,11 +152,12 @@ void EventSystem::Process(const std::vector<input::PointerEvent>& events) {
   }
 }
 
+void EventSystem::Store(const PointerEventData& data) {
+  if (auto it = pointers_.find(data.pointerId); it != pointers_.end()) it->second.data = data;
+}
+
 void EventSystem::Down(int id, Vector2 position) {
-  PointerState& state = pointers_[id];
-  state = PointerState{};
-  state.frameStart = position;
-  PointerEventData& d = state.data;
+  PointerEventData d;
   d.pointerId = id;
   d.position = position;
   d.pressPosition = position;
@@ -168,21 +169,22 @@ void EventSystem::Down(int id, Vector2 position) {
   d.rawPointerPress = hit;
   d.pointerDrag = GetEventHandler<IDragHandler>(hit);
   Node* pressed = GetEventHandler<IPointerDownHandler>(hit);
+  d.pointerPress = pressed ? pressed : GetEventHandler<IPointerClickHandler>(hit);
+  pointers_[id] = PointerState{d, position};
   if (pressed) {
-    d.pointerPress = pressed;
     Execute<IPointerDownHandler>(pressed, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
-  } else {
-    d.pointerPress = GetEventHandler<IPointerClickHandler>(hit);
+    Store(d);
   }
 }
 
 void EventSystem::Move(int id, Vector2 position) {
   auto it = pointers_.find(id);
   if (it == pointers_.end()) return;
-  PointerEventData& d = it->second.data;
+  PointerEventData d = it->second.data;
   d.delta = position - it->second.frameStart;
   d.position = position;
   d.pointerCurrentRaycast = Raycast(position);
+  Store(d);
   Node* dragTarget = d.pointerDrag.Get();
   if (!dragTarget) return;
   if (!d.dragging) {
@@ -190,16 +192,20 @@ void EventSystem::Move(int id, Vector2 position) {
     if (d.useDragThreshold && travelled < dragThreshold * dragThreshold) return;
     d.dragging = true;
     d.eligibleForClick = false;
+    Store(d);
     Execute<IBeginDragHandler>(dragTarget, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
     if (Node* pressed = d.pointerPress.Get(); pressed && pressed != dragTarget) {
       Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
       d.pointerPress.Reset();
       d.rawPointerPress.Reset();
     }
+    Store(d);
   }
   if (d.delta == Vector2::zero()) return;
-  if (Node* target = d.pointerDrag.Get())
+  if (Node* target = d.pointerDrag.Get()) {
     Execute<IDragHandler>(target, [&](IDragHandler& h) { h.OnDrag(d); });
+    Store(d);
+  }
 }
 
 void EventSystem::Up(int id, Vector2 position) {
@@ -213,7 +219,7 @@ void EventSystem::Up(int id, Vector2 position) {
   Node* pressed = d.pointerPress.Get();
   if (pressed) Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
   Node* clickTarget = GetEventHandler<IPointerClickHandler>(d.pointerCurrentRaycast.node.Get());
-  if (d.eligibleForClick && pressed && d.pointerPress.Get() == clickTarget && clickTarget)
+  if (d.eligibleForClick && clickTarget && d.pointerPress.Get() == clickTarget)
     Execute<IPointerClickHandler>(clickTarget,
                                   [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
   if (d.dragging)

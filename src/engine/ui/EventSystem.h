@@ -57,17 +57,20 @@ class EventSystem : public Component {
       if (HasHandler<H>(*n)) return n;
     return nullptr;
   }
-  // Calls fn on every active handler of kind H on the node; whether there was one.
+  // Calls fn on every active handler of kind H on the node; whether there was one. A handler
+  // destroyed by an earlier one is skipped.
   template <typename H, typename F>
   static bool Execute(Node* target, F&& fn) {
     if (!target) return false;
+    std::vector<TrackedRef<Component>> handlers;
+    for (Component* c : target->GetComponents<Component>())
+      if (dynamic_cast<H*>(c)) handlers.emplace_back(c);
     bool any = false;
-    for (Component* c : target->GetComponents<Component>()) {
-      auto* h = dynamic_cast<H*>(c);
-      if (h && c->IsActiveAndEnabled()) {
-        fn(*h);
-        any = true;
-      }
+    for (const TrackedRef<Component>& ref : handlers) {
+      Component* c = ref.Get();
+      if (!c || !c->IsActiveAndEnabled()) continue;
+      fn(*dynamic_cast<H*>(c));
+      any = true;
     }
     return any;
   }
@@ -82,6 +85,9 @@ class EventSystem : public Component {
       if (dynamic_cast<H*>(c) && c->IsActiveAndEnabled()) return true;
     return false;
   }
+  // Handlers get a copy of the pointer's data, written back afterwards unless the pointer is
+  // gone (a handler may disable this event system, which forgets every pointer).
+  void Store(const PointerEventData& data);
   void Down(int id, Vector2 position);
   void Move(int id, Vector2 position);
   void Up(int id, Vector2 position);

@@ -227,6 +227,27 @@ TEST_F(EventSystemTest, WithoutAnyUiHitTheSceneReceiverTakesTheEvents) {
             (std::vector<std::string>{"TouchLayer.Down", "TouchLayer.Up", "TouchLayer.Click"}));
 }
 
+// Turns the event system off from inside a handler, as a handler that hides the whole UI
+// might.
+class Switcher : public engine::Component, public engine::ui::IPointerDownHandler {
+ public:
+  void OnPointerDown(PointerEventData&) override {
+    engine::ui::EventSystem::Current()->node().SetActive(false);
+    engine::Node::DestroyImmediate(&node());
+  }
+};
+
+TEST_F(EventSystemTest, AHandlerThatDisablesTheEventSystemEndsThePress) {
+  Build();
+  Hittable(*canvasNode_, "Off", {50.0f, 50.0f}, {0.0f, -600.0f})->node().AddComponent<Switcher>();
+  pointer_.Press({540.0f, 360.0f});
+  EXPECT_EQ(events_->PointerData(0), nullptr);
+  events_->node().SetActive(true);
+  pointer_.Release({540.0f, 360.0f});
+  pointer_.Click(onlyB_);
+  EXPECT_EQ(clicks_, (std::vector<std::string>{"B"}));
+}
+
 TEST_F(EventSystemTest, AnElementDestroyedDuringThePressIsForgotten) {
   Build();
   pointer_.Press(onlyB_);
