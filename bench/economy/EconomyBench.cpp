@@ -1,0 +1,76 @@
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include "autoplay/EconomyAutoplay.h"
+#include "autoplay/EconomyWorld.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/store/MemoryStore.h"
+
+namespace {
+
+using Orvane::OVGameConfig;
+
+// The shipped tables with all four parks and three docks open, upgraded enough to keep every
+// queue busy, after ten minutes of play to fill the chain with visitors.
+struct BusyEconomy {
+  engine::MemoryStore store;
+  std::unique_ptr<Orvane::EconomyWorld> world;
+
+  BusyEconomy() {
+    engine::Random::Seed(5);
+    {
+      Orvane::EconomyData data(store);
+      Orvane::OVManagerData& chain = data.FactoryManagerData();
+      chain.ParkCounter = 4;
+      chain.SaveData();
+      Orvane::OVPortData& port = data.PortManagerData();
+      port.PortCounter = 3;
+      port.DockLevel = 20;
+      port.BoatSpeedLevel = 10;
+      port.BoatSizeLevel = 5;
+      port.docksLevel = "{102001,8};102002,8};102003,8};";
+      port.SaveData();
+      for (int id : OVGameConfig::DefaultDockID) {
+        Orvane::OVDockData& dock = data.GetDockData(id);
+        dock.BoothSpeedLevel = 10;
+        dock.RebuildTimes = 10;
+        dock.SaveData();
+      }
+    }
+    world = std::make_unique<Orvane::EconomyWorld>(store, 0);
+    for (int i = 0; i < 6000; ++i) world->Frame(0.1f, 1.0f);
+  }
+};
+
+void BM_EconomyTick(benchmark::State& state) {
+  engine::Log::SetLevel(engine::LogLevel::Warning);
+  engine::Resources::SetRoot(HL_BENCH_RESOURCES);
+  BusyEconomy economy;
+  for (auto _ : state) economy.world->Frame(0.1f, 1.0f);
+  state.counters["ticks_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["visitors"] = static_cast<double>(economy.world->InSystem());
+}
+BENCHMARK(BM_EconomyTick)->Unit(benchmark::kMicrosecond);
+
+void BM_AutoplayTenHours(benchmark::State& state) {
+  engine::Log::SetLevel(engine::LogLevel::Warning);
+  engine::Resources::SetRoot(HL_BENCH_RESOURCES);
+  Orvane::AutoplayOptions options;
+  options.seconds = 10 * 3600;
+  options.seed = 1;
+  double ratio = 0;
+  for (auto _ : state) {
+    const Orvane::AutoplayReport report = Orvane::RunAutoplay(options);
+    ratio = report.gameSeconds / report.wallSeconds;
+  }
+  state.counters["game_to_wall"] = ratio;
+}
+BENCHMARK(BM_AutoplayTenHours)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,176 @@
+#include "autoplay/EconomyAutoplay.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <system_error>
+
+#include "autoplay/AutoplayBot.h"
+#include "autoplay/EconomyWorld.h"
+#include "data/NumUtils.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/runtime/ExitCode.h"
+#include "engine/store/MemoryStore.h"
+
+namespace Orvane {
+
+namespace {
+
+constexpr float kFrame = 0.1f;
+constexpr long long kFramesPerSecond = 10;
+
+std::string ShortAmount(double value) {
+  if (value < 1) return "0";
+  // Re-enter the value as groups of the big number's base to reuse its display text.
+  std::vector<float> groups;
+  while (value >= 1 && groups.size() < BigNumber::kMaxGroups) {
+    const double group = std::fmod(value, 1000.0);
+    groups.push_back(static_cast<float>(group));
+    value = std::floor(value / 1000.0);
+  }
+  BigNumber n;
+  n.SetData(groups);
+  return NumUtils::SimpleToNormalValue(n);
+}
+
+}  // namespace
+
+std::string AutoplayReport::ToJson() const {
+  engine::Json j;
+  j["game_seconds"] = gameSeconds;
+  j["wall_seconds"] = wallSeconds;
+  j["ratio"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0;
+  engine::Json list = engine::Json::array();
+  for (const AutoplayMilestone& m : milestones) {
+    list.push_back({{"name", m.name}, {"at", m.at}, {"gold", m.gold}});
+  }
+  j["milestones"] = list;
+  j["final"] = {{"gold", finalGold},
+                {"level", std::to_string(finalLevel)},
+                {"income_per_second", incomePerSecond},
+                {"output_per_second", outputPerSecond}};
+  j["visitors"] = {{"created", created}, {"left", left}, {"in_system", inSystem}};
+  j["purchases"] = purchases;
+  j["longest_gap_without_purchase"] = longestGapWithoutPurchase;
+  j["longest_gap_before_last_park"] = longestGapBeforeLastPark;
+  return j.dump(1);
+}
+
+AutoplayReport RunAutoplay(const AutoplayOptions& options) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  engine::Random::Seed(options.seed);
+  std::unique_ptr<engine::MemoryStore> own;
+  engine::KeyValueStore* store = options.store;
+  if (store == nullptr) {
+    own = std::make_unique<engine::MemoryStore>();
+    store = own.get();
+  }
+
+  AutoplayReport report;
+  long long frame = 0;
+  auto now = [&frame] { return static_cast<double>(frame) / kFramesPerSecond; };
+  EconomyWorld world(*store, 0);
+  double lastPurchase = 0;
+  bool lastParkOpen = false;
+  std::set<std::string> seen;
+  auto milestone = [&](const std::string& name) {
+    if (!seen.insert(name).second) return;
+    report.milestones.push_back(
+        {name, now(), NumUtils::SimpleToNormalValue(world.data.UserGameData().GetGold())});
+    if (name == "park " + std::to_string(OVGameConfig::DefaultParkID.back()) + " opened") {
+      lastParkOpen = true;
+    }
+  };
+  for (OVDock* dock : world.port->Docks())
+    milestone("dock " + std::to_string(dock->DockID()) + " opened");
+  world.port->OnDockOpened.Add(
+      [&](OVDock& dock) { milestone("dock " + std::to_string(dock.DockID()) + " opened"); });
+  for (OVPark* park : world.parks->Parks())
+    milestone("park " + std::to_string(park->ParkID()) + " opened");
+
+  AutoplayBot bot(world, options.withAds, {milestone, [&] {
+                                             const double gap = now() - lastPurchase;
+                                             report.longestGapWithoutPurchase =
+                                                 std::max(report.longestGapWithoutPurchase, gap);
+                                             if (!lastParkOpen) {
+                                               report.longestGapBeforeLastPark =
+                                                   std::max(report.longestGapBeforeLastPark, gap);
+                                             }
+                                             lastPurchase = now();
+                                             ++report.purchases;
+                                           }});
+
+  // Earned gold at each of the last 60 seconds, for the income over the last minute.
+  std::deque<double> earnedBySecond;
+  const long long frames = static_cast<long long>(options.seconds * kFramesPerSecond + 0.5);
+  for (frame = 1; frame <= frames; ++frame) {
+    const float speed = world.ad.IsSpeedEnable() ? 1.0f + OVAd::SpeedMul : 1.0f;
+    world.Frame(kFrame, speed);
+    if (frame % kFramesPerSecond == 0) {
+      bot.Act(now());
+      earnedBySecond.push_back(world.Earned());
+      if (earnedBySecond.size() > 61) earnedBySecond.pop_front();
+    }
+  }
+  frame = frames;
+  const double endGap = now() - lastPurchase;
+  report.longestGapWithoutPurchase = std::max(report.longestGapWithoutPurchase, endGap);
+  if (!lastParkOpen)
+    report.longestGapBeforeLastPark = std::max(report.longestGapBeforeLastPark, endGap);
+
+  report.gameSeconds = now();
+  UserGameRecord& user = world.data.UserGameData();
+  report.finalGold = NumUtils::SimpleToNormalValue(user.GetGold());
+  report.finalLevel = user.Level;
+  const double window =
+      earnedBySecond.size() > 1 ? static_cast<double>(earnedBySecond.size() - 1) : 0;
+  report.incomePerSecond =
+      window > 0 ? ShortAmount((earnedBySecond.back() - earnedBySecond.front()) / window) : "0";
+  BigNumber output = world.port->GetOutputPerSecond();
+  for (OVPark* park : world.parks->Parks()) output.Add(park->GetOutputPerSecond());
+  report.outputPerSecond = NumUtils::SimpleToNormalValue(output);
+  report.created = world.Created();
+  report.left = world.Left();
+  report.inSystem = world.InSystem();
+  world.data.Flush();
+  report.wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  return report;
+}
+
+int RunEconomyAutoplay(const AutoplayOptions& options) {
+  const AutoplayReport report = RunAutoplay(options);
+  if (options.reportPath.empty()) return 0;
+  const std::filesystem::path path(options.reportPath);
+  std::filesystem::path temp = path;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << report.ToJson() << '\n';
+    out.close();
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove(temp, ignored);
+      engine::Log::Errorf("cannot write the autoplay report to {}", path.string());
+      return static_cast<int>(engine::ExitCode::Io);
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    engine::Log::Errorf("cannot write the autoplay report to {}: {}", path.string(), ec.message());
+    return static_cast<int>(engine::ExitCode::Io);
+  }
+  return 0;
+}
+
+}  // namespace Orvane

@@ -1,0 +1,77 @@
+#include "autoplay/EconomyWorld.h"
+
+#include <cmath>
+
+namespace Orvane {
+
+double ToDouble(const BigNumber& n) {
+  double value = 0;
+  double scale = 1;
+  for (float g : n.Groups()) {
+    value += static_cast<double>(g) * scale;
+    scale *= 1000.0;
+  }
+  return value;
+}
+
+EconomyWorld::EconomyWorld(engine::KeyValueStore& store, int offlineSeconds) : data(store) {
+  data.UserGameData().ad = &ad;
+  parks = std::make_unique<OVParkManager>(first, data, &ad, offlineSeconds);
+  port = std::make_unique<OVPortManager>(first, data, &ad);
+  player = std::make_unique<OVPlayer>(data);
+  for (OVDock* dock : port->Docks()) WatchDock(*dock);
+  port->OnDockOpened.Add([this](OVDock& dock) { WatchDock(dock); });
+  WatchExit(first);
+  for (OVPark* park : parks->Parks()) WatchPark(*park);
+  parks->CreatorNewPark.Add([this](OVPark& park) { WatchPark(park); });
+  ad.Start();
+}
+
+void EconomyWorld::WatchDock(OVDock& dock) {
+  dock.StartCreatBoat.Add([this](const BoatPtr& boat, int) {
+    created_ += static_cast<long long>(boat->Customers.size());
+  });
+  dock.OnCreatGold.Add(
+      [this](int, const BigNumber& amount, const CustomerPtr&) { earned_ += ToDouble(amount); });
+}
+
+void EconomyWorld::WatchPark(OVPark& park) {
+  ParkFlow& flow = flows_[park.ParkID()];
+  park.OnCustomerStartQueue.Add([&flow](const CustomerPtr&) { ++flow.arrivals; });
+  park.OnCustomerEndGame.Add([&flow](int, const CustomerPtr&) { ++flow.riders; });
+  park.TransporterToNext().OnCustomerStartMove.Add(
+      [&flow](const CustomerPtr&) { ++flow.departures; });
+  // Without a listener here the ride sells no tickets; the scene is that listener in the game.
+  park.OnCustomerStartGame.Add(
+      [](int, const CustomerPtr&, const std::string&, ParkSetting::CreatGoldPosition) {});
+  park.OnCreatGold.Add([this](const BigNumber& amount) { earned_ += ToDouble(amount); });
+  park.OnDropCustomer.Add([this](const CustomerPtr&) { ++left_; });
+  WatchExit(park.TransporterToNext());
+}
+
+void EconomyWorld::WatchExit(Transporter& transporter) {
+  transporter.OnKillCustomer.Add([this](const CustomerPtr&) { ++left_; });
+}
+
+void EconomyWorld::Frame(float dt, float speedFactor) {
+  data.Update(dt);
+  parks->Update(dt, speedFactor);
+  port->Update(dt, speedFactor);
+  ad.UpdateAd(dt);
+}
+
+long long EconomyWorld::InSystem() const {
+  long long n = static_cast<long long>(first.customers.size());
+  for (const OVDock* dock : port->Docks()) {
+    n += dock->queue.CurVolume();
+    for (const BoatPtr& boat : dock->boats) n += static_cast<long long>(boat->Customers.size());
+  }
+  for (OVPark* park : parks->Parks()) {
+    n += park->Queue().CurVolume() + park->Tower().CurVolume();
+    n += static_cast<long long>(park->riders.size());
+    n += static_cast<long long>(park->TransporterToNext().customers.size());
+  }
+  return n;
+}
+
+}  // namespace Orvane

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "economy/EconomyData.h"
+#include "economy/OVAd.h"
+#include "economy/OVParkManager.h"
+#include "economy/OVPlayer.h"
+#include "economy/OVPortManager.h"
+#include "economy/Transporter.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace Orvane {
+
+// The economy as the game controller builds and runs it, without a scene, plus a ledger of
+// every visitor: created aboard a boat, and gone (left after the last park or dropped by a
+// stage change).
+class EconomyWorld {
+ public:
+  struct ParkFlow {
+    long long arrivals = 0;  // visitors who joined the queue
+    long long riders = 0;    // visitors who got off the ride
+    long long departures = 0;
+    // Visitors who found the queue full and travelled on.
+    long long Skips() const { return departures - riders; }
+  };
+
+  EconomyWorld(engine::KeyValueStore& store, int offlineSeconds);
+  EconomyWorld(const EconomyWorld&) = delete;
+  EconomyWorld& operator=(const EconomyWorld&) = delete;
+
+  // One frame of the game loop at the given game speed factor.
+  void Frame(float dt, float speedFactor);
+
+  long long Created() const { return created_; }
+  long long Left() const { return left_; }
+  // Counted where the visitors are: aboard, in queues, on transporters, towers and rides.
+  long long InSystem() const;
+  const ParkFlow& Flow(int parkID) { return flows_[parkID]; }
+  // Gold credited by tickets since the start.
+  double Earned() const { return earned_; }
+
+  EconomyData data;
+  OVAd ad;
+  Transporter first{OVGameConfig::TimeBetweens};
+  std::unique_ptr<OVParkManager> parks;
+  std::unique_ptr<OVPortManager> port;
+  std::unique_ptr<OVPlayer> player;
+
+ private:
+  void WatchDock(OVDock& dock);
+  void WatchPark(OVPark& park);
+  void WatchExit(Transporter& transporter);
+
+  long long created_ = 0;
+  long long left_ = 0;
+  double earned_ = 0;
+  std::map<int, ParkFlow> flows_;
+};
+
+// A big number as a double (amounts up to about 1e300 stay finite).
+double ToDouble(const BigNumber& n);
+
+}  // namespace Orvane
