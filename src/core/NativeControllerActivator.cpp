@@ -8,10 +8,8 @@ std::unique_ptr<GeneralController> NativeControllerActivator::CreateInstance(
     const std::string& moduleName) {
   std::unique_ptr<ControllerBase> made = ControllerClassRegistry::Create(
       ControllerClassRegistry::QualifiedName(m_namespace, moduleName, m_assemblyName));
-  auto* controller = dynamic_cast<GeneralController*>(made.get());
-  if (!controller) return nullptr;
-  made.release();
-  return std::unique_ptr<GeneralController>(controller);
+  if (!dynamic_cast<GeneralController*>(made.get())) return nullptr;
+  return std::unique_ptr<GeneralController>(static_cast<GeneralController*>(made.release()));
 }
 
 }  // namespace Orvane

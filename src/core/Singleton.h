@@ -18,12 +18,12 @@ class Singleton {
     return *_instance;
   }
 
+  virtual ~Singleton() = default;
   Singleton(const Singleton&) = delete;
   Singleton& operator=(const Singleton&) = delete;
 
  protected:
   Singleton() = default;
-  virtual ~Singleton() = default;
   virtual void InitSingleton() {}
 
  private:
