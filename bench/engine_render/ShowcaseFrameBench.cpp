@@ -5,6 +5,7 @@
 
 #include "content/showcase/scene/Showcase.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/SceneExtras.h"
 #include "engine/platform/UiPainter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
@@ -15,7 +16,7 @@ struct Showcase {
   explicit Showcase(int visitors) {
     engine::input::Screen::SetSize(540, 960);
     render.canvasSources.Add(&engine::platform::UiPainter::PaintCanvases);
-    render.SetPassExtension(&engine::platform::UiPainter::AddSceneTexts);
+    render.SetPassExtension(&engine::platform::AddSceneExtras);
     content::RegisterShowcase(engine);
     engine.LoadScene(content::kShowcaseScene);
     engine.RunFrame(1.0f / 60.0f);

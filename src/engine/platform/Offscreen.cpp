@@ -4,6 +4,7 @@
 #include "engine/platform/FontLibrary.h"
 #include "engine/platform/GlRenderer.h"
 #include "engine/platform/Png.h"
+#include "engine/platform/SceneExtras.h"
 #include "engine/platform/UiPainter.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowDriver.h"
@@ -38,7 +39,7 @@ Image RenderOffscreenImage() {
     ui::TextMetrics::Install(fonts.MakeMetrics());
     GlRenderer renderer(&fonts);
     const auto token = render->canvasSources.Add(&UiPainter::PaintCanvases);
-    render->SetPassExtension(&UiPainter::AddSceneTexts);
+    render->SetPassExtension(&AddSceneExtras);
     image = renderer.RenderToImage(render->BuildFrame());
     render->SetPassExtension(nullptr);
     render->canvasSources.Remove(token);

@@ -8,15 +8,12 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextMesh.h"
 
 namespace engine::platform {
 
@@ -226,34 +223,6 @@ void UiPainter::PaintCanvases(CanvasDrawList& out) {
       if (clip) out.PopClip();
     }
   }
-}
-
-void UiPainter::AddSceneTexts(const Camera& camera, CameraPass& pass) {
-  Engine* engine = Engine::TryCurrent();
-  if (!engine) return;
-  const Vector3 right = camera.node().Right(), up = camera.node().Up();
-  auto visit = [&](Scene* scene) {
-    if (!scene) return;
-    for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-      Node* root = scene->RootAt(i);
-      if (!root->ActiveInHierarchy()) continue;
-      for (ui::TextMesh* tm : root->GetComponentsInChildren<ui::TextMesh>()) {
-        if (!tm->Enabled() || tm->GetText().empty() || !camera.SeesLayer(tm->node().Layer()))
-          continue;
-        LabelDraw d;
-        for (const auto& run : tm->Runs()) d.text += run.text;
-        d.color = tm->color;
-        d.position = tm->node().Position();
-        d.right = right;
-        d.up = up;
-        d.height = static_cast<float>(tm->fontSize) * tm->characterSize * tm->node().LossyScale().y;
-        d.distance = Vector3::Distance(pass.eye, d.position);
-        pass.labels.push_back(std::move(d));
-      }
-    }
-  };
-  visit(engine->ActiveScene());
-  visit(&engine->PersistentScene());
 }
 
 }  // namespace engine::platform

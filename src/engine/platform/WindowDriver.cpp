@@ -11,6 +11,7 @@
 #include "engine/platform/FontLibrary.h"
 #include "engine/platform/GlRenderer.h"
 #include "engine/platform/Png.h"
+#include "engine/platform/SceneExtras.h"
 #include "engine/platform/UiPainter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
@@ -34,7 +35,7 @@ std::unique_ptr<WindowDriver> WindowDriver::Create(Engine& engine, RenderSystem&
   auto renderer = std::make_unique<GlRenderer>(d->fonts_.get());
   d->renderer_ = renderer.get();
   render.SetRenderer(std::move(renderer));
-  render.SetPassExtension(&UiPainter::AddSceneTexts);
+  render.SetPassExtension(&AddSceneExtras);
   d->canvasToken_ = render.canvasSources.Add(&UiPainter::PaintCanvases);
   ui::TextMetrics::Install(d->fonts_->MakeMetrics());
   d->UpdateScreenSize();

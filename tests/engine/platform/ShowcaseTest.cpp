@@ -5,6 +5,7 @@
 
 #include "content/showcase/scene/Showcase.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/input/PointerQueue.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Offscreen.h"
@@ -26,6 +27,7 @@ class ShowcaseTest : public ::testing::Test {
   void SetUp() override {
     engine::input::Screen::SetSize(540, 960);
     engine::input::PointerQueue::Clear();
+    engine::Random::Seed(7);  // the sparkles are random
     content::RegisterShowcase(engine_);
     ASSERT_TRUE(engine_.LoadScene(content::kShowcaseScene));
     engine::HeadlessDriver(engine_, 1.0f / 60.0f).Run(90, std::nullopt);

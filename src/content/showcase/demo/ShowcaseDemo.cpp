@@ -9,6 +9,7 @@
 
 #include "content/showcase/scene/Showcase.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Offscreen.h"
 #include "engine/platform/WindowDriver.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  engine::Random::Seed(7);
   engine::Engine engine;
   engine::RenderSystem render(engine, nullptr);
   content::RegisterShowcase(engine);

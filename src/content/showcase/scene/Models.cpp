@@ -65,6 +65,12 @@ std::unique_ptr<Node> MakeSea() {
   AddPart(*root, "Water", Mesh::Plane(), palette::Sea, {0, 0, 0}, {8, 1, 8});
   // Lighter shallows along the shore.
   AddPart(*root, "Shallows", Mesh::Box(), palette::Shallows, {0, -0.03f, 4.2f}, {80, 0.1f, 2.4f});
+  // A few light wave streaks keep the water from looking like a flat sheet.
+  const Vector3 waves[] = {{-4.8f, 0, 1.4f}, {4.6f, 0, -1.8f},  {-1.8f, 0, -3.6f},
+                           {3.4f, 0, 2.6f},  {-5.6f, 0, -4.4f}, {5.8f, 0, -5.2f}};
+  for (const Vector3& w : waves)
+    AddPart(*root, "Wave", Mesh::Sphere(), palette::Shallows, {w.x, 0.0f, w.z},
+            {1.8f, 0.02f, 0.22f});
   return root;
 }
 

@@ -11,8 +11,8 @@ namespace content {
 // them), so the scene stays one family of bright, friendly tones.
 namespace palette {
 inline constexpr engine::Color SeaDeep = engine::Color::FromHex(0x1E9FB8);
-inline constexpr engine::Color Sea = engine::Color::FromHex(0x2DB4C4);
-inline constexpr engine::Color Shallows = engine::Color::FromHex(0x7FDDD6);
+inline constexpr engine::Color Sea = engine::Color::FromHex(0x27A8BE);
+inline constexpr engine::Color Shallows = engine::Color::FromHex(0x6ED3D0);
 inline constexpr engine::Color Sand = engine::Color::FromHex(0xF6DDA4);
 inline constexpr engine::Color Grass = engine::Color::FromHex(0x8FD46E);
 inline constexpr engine::Color GrassDark = engine::Color::FromHex(0x6BBE5A);

@@ -7,6 +7,7 @@
 #include "content/showcase/scene/Palette.h"
 #include "content/showcase/scene/ShowcaseBehaviours.h"
 #include "content/showcase/scene/UiAtlas.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/resources/Resources.h"
@@ -119,6 +120,21 @@ void BuildWorld(engine::Scene& scene) {
 
   Node* carousel = Place(*world, MakeCarousel(), {-1.2f, 0.3f, 9.0f});
   carousel->Find("Spinner")->AddComponent<Spin>(40.0f);
+  // Gold sparkles rising from the carousel's top.
+  Node* sparkles = carousel->CreateChild("Sparkles");
+  sparkles->SetLocalPosition({0.0f, 3.7f, 0.0f});
+  sparkles->LookAt(sparkles->Position() + Vector3::up());
+  engine::particles::EmitterSettings glitter;
+  glitter.startLifetime = 1.4f;
+  glitter.startSpeed = 1.6f;
+  glitter.startSize = 0.32f;
+  glitter.startColor = palette::Lemon;
+  glitter.rateOverTime = 9.0f;
+  glitter.spreadAngle = 50.0f;
+  glitter.gravity = 1.2f;
+  glitter.endSizeFactor = 0.4f;
+  glitter.endAlphaFactor = 0.0f;
+  sparkles->AddComponent<engine::particles::ParticleEmitter>(glitter);
   Place(*world, MakeBooth(palette::Lilac), {2.6f, 0.3f, 12.6f}, 200.0f);
   const Vector3 trees[] = {{5.2f, 0.3f, 8.0f},   {-6.4f, 0.3f, 12.4f}, {4.6f, 0.3f, 14.6f},
                            {-5.0f, 0.3f, 15.2f}, {6.6f, 0.3f, 11.4f},  {-7.2f, 0.3f, 7.6f}};

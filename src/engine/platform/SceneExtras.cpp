@@ -1,0 +1,144 @@
+#include "engine/platform/SceneExtras.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/Trail.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/TextMesh.h"
+
+namespace engine::platform {
+
+namespace {
+
+constexpr float kTrailWidth = 0.3f;
+
+// A white disc with a soft edge, shared by every particle.
+const Material& ParticleMaterial() {
+  static const Material m = [] {
+    constexpr int n = 64;
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(n * n * 4), 255);
+    for (int y = 0; y < n; ++y) {
+      for (int x = 0; x < n; ++x) {
+        const float dx = (static_cast<float>(x) + 0.5f) / n * 2.0f - 1.0f;
+        const float dy = (static_cast<float>(y) + 0.5f) / n * 2.0f - 1.0f;
+        const float d = std::sqrt(dx * dx + dy * dy);
+        const float a = std::clamp((1.0f - d) / 0.35f, 0.0f, 1.0f);
+        px[static_cast<std::size_t>((y * n + x) * 4 + 3)] = static_cast<std::uint8_t>(a * 255.0f);
+      }
+    }
+    Material mat;
+    mat.name = "Particle";
+    mat.unlit = true;
+    mat.transparent = true;
+    mat.texture = std::make_shared<const Texture>("Particle", n, n, std::move(px));
+    return mat;
+  }();
+  return m;
+}
+
+const Material& TrailMaterial() {
+  static const Material m = [] {
+    Material mat;
+    mat.name = "Trail";
+    mat.unlit = true;
+    mat.transparent = true;
+    return mat;
+  }();
+  return m;
+}
+
+void AddQuad(DynamicBatch& b, Vector3 c, Vector3 r, Vector3 u, Color color) {
+  const auto base = static_cast<std::uint32_t>(b.vertices.size());
+  b.vertices.push_back({c - r - u, {0, 1}, color});
+  b.vertices.push_back({c + r - u, {1, 1}, color});
+  b.vertices.push_back({c + r + u, {1, 0}, color});
+  b.vertices.push_back({c - r + u, {0, 0}, color});
+  b.indices.insert(b.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void AddText(const ui::TextMesh& tm, Vector3 right, Vector3 up, CameraPass& pass) {
+  LabelDraw d;
+  for (const auto& run : tm.Runs()) d.text += run.text;
+  d.color = tm.color;
+  d.position = tm.node().Position();
+  d.right = right;
+  d.up = up;
+  d.height = static_cast<float>(tm.fontSize) * tm.characterSize * tm.node().LossyScale().y;
+  d.distance = Vector3::Distance(pass.eye, d.position);
+  pass.labels.push_back(std::move(d));
+}
+
+void AddParticles(const particles::ParticleEmitter& e, Vector3 right, Vector3 up,
+                  CameraPass& pass) {
+  DynamicBatch& b = pass.dynamic.emplace_back();
+  b.material = &ParticleMaterial();
+  for (const auto& p : e.Particles()) {
+    const float rad = p.rotation * 3.14159265f / 180.0f;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    const Vector3 r = (right * cs + up * sn) * (p.size * 0.5f);
+    const Vector3 u = (up * cs - right * sn) * (p.size * 0.5f);
+    AddQuad(b, p.position, r, u, p.color);
+    b.distance = std::max(b.distance, Vector3::Distance(pass.eye, p.position));
+  }
+}
+
+void AddTrail(const particles::Trail& t, CameraPass& pass) {
+  const auto& pts = t.Points();
+  DynamicBatch& b = pass.dynamic.emplace_back();
+  b.material = &TrailMaterial();
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    const Vector3 next = pts[std::min(i + 1, pts.size() - 1)].position;
+    const Vector3 prev = pts[i == 0 ? 0 : i - 1].position;
+    const float life = t.time > 0.0f ? std::clamp(1.0f - pts[i].age / t.time, 0.0f, 1.0f) : 1.0f;
+    const Vector3 side = Vector3::Cross(next - prev, pass.eye - pts[i].position).Normalized() *
+                         (kTrailWidth * 0.5f * life);
+    b.vertices.push_back({pts[i].position - side, {0, 0}, Color{1, 1, 1, life * 0.8f}});
+    b.vertices.push_back({pts[i].position + side, {1, 0}, Color{1, 1, 1, life * 0.8f}});
+    b.distance = std::max(b.distance, Vector3::Distance(pass.eye, pts[i].position));
+    if (i + 1 < pts.size()) {
+      const auto k = static_cast<std::uint32_t>(i * 2);
+      b.indices.insert(b.indices.end(), {k, k + 1, k + 3, k, k + 3, k + 2});
+    }
+  }
+}
+
+void Visit(const Node& node, const Camera& camera, Vector3 right, Vector3 up, CameraPass& pass) {
+  if (!node.ActiveInHierarchy()) return;
+  if (camera.SeesLayer(node.Layer())) {
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+      Component* c = node.ComponentAt(i);
+      if (!c->Enabled()) continue;
+      if (auto* tm = dynamic_cast<ui::TextMesh*>(c)) {
+        if (!tm->GetText().empty()) AddText(*tm, right, up, pass);
+      } else if (auto* e = dynamic_cast<particles::ParticleEmitter*>(c)) {
+        if (e->ParticleCount() > 0) AddParticles(*e, right, up, pass);
+      } else if (auto* t = dynamic_cast<particles::Trail*>(c)) {
+        if (t->Points().size() >= 2) AddTrail(*t, pass);
+      }
+    }
+  }
+  for (std::size_t i = 0; i < node.ChildCount(); ++i)
+    Visit(*node.Child(i), camera, right, up, pass);
+}
+
+}  // namespace
+
+void AddSceneExtras(const Camera& camera, CameraPass& pass) {
+  Engine* engine = Engine::TryCurrent();
+  if (!engine) return;
+  const Vector3 right = camera.node().Right(), up = camera.node().Up();
+  for (Scene* scene : {engine->ActiveScene(), &engine->PersistentScene()}) {
+    if (!scene) continue;
+    for (std::size_t i = 0; i < scene->RootCount(); ++i)
+      Visit(*scene->RootAt(i), camera, right, up, pass);
+  }
+  std::stable_sort(
+      pass.dynamic.begin(), pass.dynamic.end(),
+      [](const DynamicBatch& a, const DynamicBatch& b) { return a.distance > b.distance; });
+}
+
+}  // namespace engine::platform
