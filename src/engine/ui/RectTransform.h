@@ -53,7 +53,7 @@ class RectTransform final : public Component {
   void SetPivot(Vector2 v);
   void SetAnchoredPosition(Vector2 v);
   void SetSizeDelta(Vector2 v);
-  // Moves the corners, keeping the other corner in place.
+  // Move one corner, keeping the other in place.
   void SetOffsetMin(Vector2 v);
   void SetOffsetMax(Vector2 v);
   // Sets the size along one axis (0 x, 1 y) whatever the anchors.
