@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <vector>
+
+#include "engine/input/PointerQueue.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/GlRenderer.h"
+#include "engine/platform/WindowDriver.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+std::vector<std::string> g_notes;
+
+class Listener : public engine::Component {
+ public:
+  void OnApplicationPause(bool paused) override { g_notes.push_back(paused ? "pause" : "resume"); }
+  void OnApplicationFocus(bool focused) override { g_notes.push_back(focused ? "focus" : "blur"); }
+};
+
+void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+SDL_Event MouseButton(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+SDL_Event WindowEvent(SDL_WindowEventID id) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = static_cast<Uint8>(id);
+  return e;
+}
+
+// The offscreen video driver gives a real window and GL context without a display.
+TEST(WindowDriverTest, TurnsWindowEventsIntoEngineInputAndDrawsFrames) {
+  g_notes.clear();
+  engine::input::PointerQueue::Clear();
+  engine::Engine e;
+  engine::RenderSystem render(e, nullptr);
+  e.RegisterScene("W", 0, [](engine::Scene& s) {
+    s.CreateRoot("Main Camera")->AddComponent<engine::Camera>()->node().SetPosition({0, 0, -5});
+    s.CreateRoot("Box")->AddComponent<engine::MeshRenderer>(
+        engine::Mesh::Box(), engine::Material::Create("Box", engine::Color::white()));
+    s.CreateRoot("Listener")->AddComponent<Listener>();
+  });
+  e.LoadScene("W");
+  engine::platform::WindowOptions options;
+  options.hidden = true;
+  options.offscreenDriver = true;
+  options.width = 300;
+  options.height = 500;
+  auto driver = engine::platform::WindowDriver::Create(e, render, options);
+  ASSERT_NE(driver, nullptr);
+  EXPECT_EQ(engine::input::Screen::Width(), 300);
+  EXPECT_EQ(engine::input::Screen::Height(), 500);
+
+  EXPECT_EQ(driver->Run(3), 3);
+  EXPECT_EQ(render.GetRenderer().LastStats().drawCalls, 1);
+
+  Push(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
+  Push(MouseButton(SDL_MOUSEBUTTONUP, 12, 20));
+  driver->PumpEvents();
+  const auto events = engine::input::PointerQueue::Drain();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].action, engine::input::PointerAction::Down);
+  // Window pixels (origin top left) become screen points (origin bottom left).
+  EXPECT_EQ(events[0].position, (engine::Vector2{10, 480}));
+  EXPECT_EQ(events[1].action, engine::input::PointerAction::Up);
+
+  Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+  Push(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+  Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  driver->PumpEvents();
+  EXPECT_EQ(g_notes, (std::vector<std::string>{"pause", "resume", "blur"}));
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  EXPECT_EQ(driver->Run(100), 1);  // the frame that saw the close request ends the loop
+  EXPECT_TRUE(e.QuitRequested());
+}
+
+}  // namespace
