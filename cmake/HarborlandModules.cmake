@@ -6,6 +6,12 @@ function(hl_apply_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual
                                            -Wnull-dereference -Wimplicit-fallthrough)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12 reports out-of-bounds copies inside libstdc++'s own std::string concatenation at
+    # -O2 (a known false positive of that release); they say nothing about our code.
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+                                             -Wno-restrict)
+  endif()
   if(HL_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -16,6 +22,27 @@ function(hl_apply_sanitizers target)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# One precompiled header of the standard and third-party headers nearly every file includes,
+# shared by all modules (and one with GoogleTest added for the tests). It roughly halves the
+# build, which matters on the two-core machines CI may run on.
+function(hl_setup_precompiled_headers)
+  set(common <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <string>
+             <string_view> <unordered_map> <vector> <nlohmann/json.hpp> <fmt/format.h>)
+  add_library(hl_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+  target_link_libraries(hl_pch PUBLIC nlohmann_json::nlohmann_json spdlog::spdlog fmt::fmt)
+  target_compile_definitions(hl_pch PUBLIC SPDLOG_FMT_EXTERNAL)
+  target_precompile_headers(hl_pch PRIVATE ${common})
+  hl_apply_warnings(hl_pch)
+  hl_apply_sanitizers(hl_pch)
+  if(HL_BUILD_TESTS)
+    add_library(hl_pch_test STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+    target_link_libraries(hl_pch_test PUBLIC hl_pch GTest::gtest GTest::gmock)
+    target_precompile_headers(hl_pch_test PRIVATE ${common} <gtest/gtest.h> <gmock/gmock.h>)
+    hl_apply_warnings(hl_pch_test)
+    hl_apply_sanitizers(hl_pch_test)
   endif()
 endfunction()
 
@@ -46,7 +73,8 @@ function(hl_module name)
   if(sources)
     add_library(hl_${name} STATIC ${sources})
     target_include_directories(hl_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(hl_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    target_link_libraries(hl_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS} hl_pch)
+    target_precompile_headers(hl_${name} REUSE_FROM hl_pch)
     hl_apply_warnings(hl_${name})
     hl_apply_sanitizers(hl_${name})
   else()
@@ -66,13 +94,16 @@ function(hl_test name)
     return()
   endif()
   add_executable(test_${name} ${sources})
-  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} hl_testing GTest::gtest_main GTest::gmock)
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} hl_testing GTest::gtest_main GTest::gmock
+                                              hl_pch_test)
+  target_precompile_headers(test_${name} REUSE_FROM hl_pch_test)
   target_include_directories(test_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   hl_apply_warnings(test_${name})
   hl_apply_sanitizers(test_${name})
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                       PROPERTIES ENVIRONMENT "HL_RESOURCES=${HL_RESOURCE_DIR}")
+                       PROPERTIES ENVIRONMENT
+                       "HL_RESOURCES=${HL_RESOURCE_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
 
 # hl_bench(NAME SOURCES ... DEPS ...): one Google Benchmark program bench_NAME.
