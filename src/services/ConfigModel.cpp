@@ -15,6 +15,20 @@ BMSConfigData ConfigModel::DefaultRecord() {
   return record;
 }
 
-void ConfigModel::Init() { InitBMSConfig(DefaultRecord()); }
+KeyedRows<int, SigninConfigData>& ConfigModel::m_signinConfigDic() {
+  static KeyedRows<int, SigninConfigData> rows;
+  return rows;
+}
+
+void ConfigModel::Init() {
+  m_signinConfigDic() = KeyedRows<int, SigninConfigData>(
+      ReadConfigTable<SigninConfigData>(kSigninTable), kSigninTable,
+      [](const SigninConfigData& r) { return r.Day; });
+  InitBMSConfig(DefaultRecord());
+}
+
+const SigninConfigData* ConfigModel::GetSigninConfigData(int day) {
+  return m_signinConfigDic().Find(day);
+}
 
 }  // namespace Orvane

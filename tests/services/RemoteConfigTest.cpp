@@ -7,10 +7,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/device/Application.h"
+#include "engine/resources/Resources.h"
 #include "services/ADURLRequest.h"
 #include "services/ConfigModel.h"
 #include "services/Configs.h"
 #include "services/RemoteConfig.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -153,6 +155,28 @@ TEST_F(RemoteConfigTest, RunPutsTheRecordInForce) {
   routine.Resume();
   EXPECT_FALSE(routine.Done());
   EXPECT_EQ(Orvane::ConfigModel::BMSConfig().AdChannel, "auto");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConfigModelTest, InitLoadsTheSigninTableAndTheDefaultRecord) {
+  engine::Resources::Clear();
+  engine::Resources::SetRoot(testing_support::ResourceDir());
+  Orvane::ChannelData channel;
+  channel.channelID.RewardAdCode = {"build-code"};
+  Orvane::Configs::Publish(channel);
+  Orvane::ConfigModel::BMSConfig().AdChannel = "changed";
+  Orvane::ConfigModel::Init();
+  EXPECT_EQ(Orvane::ConfigModel::BMSConfig().AdChannel, "csj");
+  EXPECT_EQ(Orvane::ConfigModel::BMSConfig().RewardADCode, std::vector<std::string>{"build-code"});
+  for (int day = 0; day < 7; ++day) {
+    const Orvane::SigninConfigData* row = Orvane::ConfigModel::GetSigninConfigData(day);
+    ASSERT_NE(row, nullptr) << day;
+    EXPECT_EQ(row->Day, day);
+  }
+  EXPECT_EQ(Orvane::ConfigModel::GetSigninConfigData(7), nullptr);
 }
 
 }  // namespace
