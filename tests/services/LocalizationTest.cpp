@@ -13,6 +13,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "services/Configs.h"
 #include "services/LanguageAdapter.h"
@@ -120,6 +123,33 @@ TEST_F(LocalizationTest, RowsAsPairsAndRepeatedKeysKeepTheFirstText) {
   EXPECT_EQ(loc().GetValue("b"), "bee");
   EXPECT_TRUE(log.Contains("key \"a\" is given twice; the first text stays"));
   EXPECT_TRUE(log.Contains("a row is not a key and a text"));
+}
+
+TEST_F(LocalizationTest, LocalizedImagesShowTheNamedSpriteAtItsSize) {
+  testing_support::TempDir root;
+  std::filesystem::create_directories(root / "ConfigFile/Language");
+  const auto sealed = Orvane::Encryption::EncryptString(R"([["title","logo_en"]])");
+  ASSERT_TRUE(sealed);
+  std::ofstream(root / "ConfigFile/Language/yy.bytes") << engine::crypto::Base64Encode(*sealed);
+  engine::Resources::Clear();
+  engine::Resources::SetRoot(root.Path());
+  auto sprite = std::make_shared<engine::ui::Sprite>();
+  sprite->name = "logo_en";
+  sprite->rect = {0.0f, 0.0f, 320.0f, 96.0f};
+  engine::Resources::Register<engine::ui::Sprite>("Atlas/Home/logo_en", sprite);
+  loc().SetLanguage("yy");
+
+  engine::Engine engine;
+  engine.RegisterScene("Test", 0, [](engine::Scene&) {});
+  engine.LoadScene("Test");
+  engine.RunFrame(0.0f);
+  engine::Node* node = engine.ActiveScene()->CreateRoot("Logo");
+  auto* image = node->AddComponent<engine::ui::Image>();
+  auto* localized = node->AddComponent<Orvane::ImageLocalize>();
+  localized->ShowWithKey("title");
+  EXPECT_EQ(image->GetSprite(), sprite);
+  EXPECT_EQ(engine::ui::RectTransform::Of(*node)->SizeDelta().x, 320.0f);
+  EXPECT_EQ(engine::ui::RectTransform::Of(*node)->SizeDelta().y, 96.0f);
 }
 
 TEST_F(LocalizationTest, PolicyChoosesTheLanguage) {
