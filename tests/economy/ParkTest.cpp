@@ -56,14 +56,13 @@ TEST_F(ParkTest, BoardingWaitsForTheTowerEndOnlyWhereTheParkSaysSo) {
     c->SetCustomer(0, static_cast<float>(park.Tower().PassTime));
     park.Tower().AddCustomer(c);
     int tick = 0, at = 0;
-    park.OnCustomerStartGame.Add(
-        [&](int seat, const CustomerPtr& v, const std::string& text,
-            Orvane::ParkSetting::CreatGoldPosition) {
-          EXPECT_EQ(seat, 0);
-          EXPECT_EQ(v, c);
-          EXPECT_EQ(text, "100");
-          at = tick;
-        });
+    park.OnCustomerStartGame.Add([&](int seat, const CustomerPtr& v, const std::string& text,
+                                     Orvane::ParkSetting::CreatGoldPosition) {
+      EXPECT_EQ(seat, 0);
+      EXPECT_EQ(v, c);
+      EXPECT_EQ(text, "100");
+      at = tick;
+    });
     for (tick = 1; tick <= 20 && at == 0; ++tick) park.UpdateTick(1.0f);
     boardedAt.push_back(at);
   }
@@ -164,8 +163,9 @@ TEST_F(ParkTest, SpeedAndSeatUpgradesReachTheRide) {
   parks->Upgrade(UPT::parkFrequencyLevel, 101001);
   EXPECT_EQ(park.Queue().PassTime, 500);
   EXPECT_EQ(park.Tower().QueueSpacing, 50);
-  EXPECT_EQ(store.GetString("OVParkData101001"),
-            R"({"ParkID":101001,"TicketLevel":1,"SpeedLevel":2,"SeatLevel":2,"FrequencyLevel":2,"TowerVolumeLevel":1,"QueueVolumeLevel":1,"TickTime":0,"IsModify":false})");
+  EXPECT_EQ(
+      store.GetString("OVParkData101001"),
+      R"({"ParkID":101001,"TicketLevel":1,"SpeedLevel":2,"SeatLevel":2,"FrequencyLevel":2,"TowerVolumeLevel":1,"QueueVolumeLevel":1,"TickTime":0,"IsModify":false})");
 }
 
 TEST_F(ParkTest, StageChangeDropsTheRidersWithoutSendingThemOn) {
