@@ -91,10 +91,7 @@ FontLibrary::FontLibrary() {
 FontLibrary::~FontLibrary() {
   for (auto& [key, face] : faces_)
     if (face) TTF_CloseFont(face);
-  if (initialised_) {
-    TTF_Quit();
-    FcFini();
-  }
+  if (initialised_) TTF_Quit();
 }
 
 TTF_Font* FontLibrary::Face(int pixelSize, bool bold) {
@@ -188,3 +185,7 @@ std::unique_ptr<ui::TextMetrics> FontLibrary::MakeMetrics() {
 }
 
 }  // namespace engine::platform
+
+// fontconfig keeps its configuration and caches for the whole process, and other libraries
+// (librsvg, pango) share them, so they are never released; leak checkers must not count them.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -3,6 +3,7 @@
 #include "content/showcase/scene/Palette.h"
 #include "engine/atlas/IconCanvas.h"
 #include "engine/atlas/SpriteAtlas.h"
+#include "engine/atlas/SvgSprites.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
 
@@ -112,6 +113,7 @@ void RegisterUiAtlas() {
   atlas.Add("bar_bg", Bar(Color::FromHex(0xE3E8EE)), 17, 17, 17, 17);
   atlas.Add("bar_fill", Bar(palette::Accent), 17, 17, 17, 17);
   for (int mood = 1; mood <= 5; ++mood) atlas.Add(std::to_string(mood), Mood(mood));
+  engine::atlas::AddSvgFolder(atlas, engine::Resources::Root() / "Atlas");
   atlas.Build();
 }
 
