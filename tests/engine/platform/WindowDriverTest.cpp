@@ -7,6 +7,7 @@
 #include "engine/input/PointerQueue.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/GlRenderer.h"
+#include "engine/platform/Png.h"
 #include "engine/platform/WindowDriver.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,6 +15,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -68,6 +70,13 @@ TEST(WindowDriverTest, TurnsWindowEventsIntoEngineInputAndDrawsFrames) {
 
   EXPECT_EQ(driver->Run(3), 3);
   EXPECT_EQ(render.GetRenderer().LastStats().drawCalls, 1);
+  testing_support::TempDir dir;
+  ASSERT_TRUE(driver->Screenshot(dir / "window.png"));
+  const auto shot = engine::platform::ReadPng(dir / "window.png");
+  ASSERT_TRUE(shot.has_value());
+  EXPECT_EQ(shot->width, 300);
+  EXPECT_EQ(shot->height, 500);
+  for (int c = 0; c < 3; ++c) EXPECT_GT(shot->Pixel(150, 250)[c], 150);  // the lit white box
 
   Push(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
   Push(MouseButton(SDL_MOUSEBUTTONUP, 12, 20));
