@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "data/Encryption.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
@@ -13,6 +14,7 @@
 #include "engine/store/SqliteStore.h"
 #include "engine/store/Storage.h"
 #include "engine/store/StoreCommitter.h"
+#include "services/ServiceSettings.h"
 
 namespace app {
 
@@ -33,6 +35,9 @@ void InstallStore(const Options& options) {
 
 int Run(const Options& options) {
   engine::Log::SetLevel(options.logLevel);
+  // Every setting must be declared before a settings file can override it.
+  Orvane::Encryption::DeclareSettings();
+  Orvane::DeclareServiceSettings();
   if (!options.settingsPath.empty() && !engine::Settings::LoadFile(options.settingsPath))
     return static_cast<int>(engine::ExitCode::Usage);
   if (options.seed) engine::Random::Seed(*options.seed);
