@@ -14,6 +14,8 @@ Camera* Camera::Main() {
   const auto& all = ComponentRegistry<Camera>::All();
   for (Camera* c : all)
     if (c->main_) return c;
+  for (Camera* c : all)
+    if (c->node().Name() == kMainCameraName) return c;
   return all.empty() ? nullptr : all.front();
 }
 

@@ -44,7 +44,9 @@ class Camera : public Component {
   // Draws after the UI canvas (model previews inside windows).
   bool drawOverCanvas = false;
 
-  // The enabled camera marked main, else the first enabled camera; nullptr when there is none.
+  static constexpr const char* kMainCameraName = "Main Camera";
+  // The enabled camera marked main, else the one on a node named "Main Camera", else the first
+  // enabled camera; nullptr when there is none.
   static Camera* Main();
   void SetMain(bool main) { main_ = main; }
   bool IsMain() const { return main_; }

@@ -70,16 +70,22 @@ INSTANTIATE_TEST_SUITE_P(Projections, CameraTest, ::testing::Values(false, true)
                            return std::string(p.param ? "Orthographic" : "Perspective");
                          });
 
-TEST(CameraMainTest, MarkedCameraWinsOverEnableOrder) {
+TEST(CameraMainTest, MarkedThenNamedThenFirstEnabled) {
   engine::Engine e;
   e.RegisterScene("Cam", 0, [](engine::Scene& s) {
-    s.CreateRoot("A")->AddComponent<Camera>();
-    s.CreateRoot("B")->AddComponent<Camera>()->SetMain(true);
+    s.CreateRoot("UICamera")->AddComponent<Camera>();
+    s.CreateRoot("Main Camera")->AddComponent<Camera>();
+    s.CreateRoot("Preview")->AddComponent<Camera>();
   });
   e.LoadScene("Cam");
   e.RunFrame(0.02f);
   ASSERT_NE(Camera::Main(), nullptr);
-  EXPECT_EQ(Camera::Main()->node().Name(), "B");
+  EXPECT_EQ(Camera::Main()->node().Name(), "Main Camera");
+  e.Find("Preview")->GetComponent<Camera>()->SetMain(true);
+  EXPECT_EQ(Camera::Main()->node().Name(), "Preview");
+  e.Find("Preview")->SetActive(false);
+  e.Find("Main Camera")->SetActive(false);
+  EXPECT_EQ(Camera::Main()->node().Name(), "UICamera");
 }
 
 }  // namespace
