@@ -269,28 +269,52 @@ std::vector<AutoplayBot::Candidate> AutoplayBot::Candidates() const {
         }),
         [&port] { port.UpgradePort(UPT::portBoatSizeLevel); }, "boat size");
   }
-  point(
-      port.upgradePoints[UPT::portDockLevel], with([&](Model& m) {
-        const int newest = prec.PortCounter - 1;
+  // The dock track: a step lengthens the newest dock (room for more and bigger boats) until it
+  // reaches full length; the step after that opens the next dock. Until then each step is also
+  // judged by the whole way to the next dock: the total price against the new dock's income.
+  GoldUpgradePoint& dockPoint = port.upgradePoints[UPT::portDockLevel];
+  const int newest = prec.PortCounter - 1;
+  const int newestLength = base.docks[static_cast<std::size_t>(newest)].length;
+  const bool canOpen = prec.PortCounter < static_cast<int>(OVGameConfig::DefaultDockID.size()) &&
+                       prec.PortCounter <= 2;
+  auto openNext = [&](Model& m) {
+    const int id = OVGameConfig::DefaultDockID[static_cast<std::size_t>(prec.PortCounter)];
+    const OVDockLevels& lv = OVGameConfig::GetOVDockLevelConfig(id);
+    DockModel d = m.docks[static_cast<std::size_t>(newest)];
+    d.length = 1;
+    BoatExpectation(prec.BoatSizeLevel, 1, d.seats, d.spaces);
+    const double speed = port.Managers().TotalSpeedBuff * port.Decorations().TotalPlaySpeedBuff;
+    d.boothSeconds = At(lv.BoothSpeed, 1) / 1000.0 / speed;
+    d.ticket = Amount(At(lv.TicketPrice, 1)) * port.Managers().TotalEarnBuff *
+               port.Decorations().TotalEarnBuff;
+    m.docks.push_back(d);
+  };
+  if (!dockPoint.IsMaxLevel()) {
+    Candidate c;
+    c.cost = ToDouble(dockPoint.bigNumber(dockPoint.CurrentLevel()));
+    c.affordable = dockPoint.CanUpgrade(gold);
+    c.buy = [&port] { port.UpgradePort(UPT::portDockLevel); };
+    c.name = "dock length";
+    if (newestLength < OVGameConfig::DOCKMAXPARKINGSPACE || !canOpen) {
+      c.gain = with([&](Model& m) {
         DockModel& last = m.docks[static_cast<std::size_t>(newest)];
-        if (last.length < OVGameConfig::DOCKMAXPARKINGSPACE || prec.PortCounter > 2) {
-          last.length += 1;
-          BoatExpectation(prec.BoatSizeLevel, last.length, last.seats, last.spaces);
-        } else {
-          const int id = OVGameConfig::DefaultDockID[static_cast<std::size_t>(prec.PortCounter)];
-          const OVDockLevels& lv = OVGameConfig::GetOVDockLevelConfig(id);
-          DockModel d = last;
-          d.length = 1;
-          BoatExpectation(prec.BoatSizeLevel, 1, d.seats, d.spaces);
-          const double speed =
-              port.Managers().TotalSpeedBuff * port.Decorations().TotalPlaySpeedBuff;
-          d.boothSeconds = At(lv.BoothSpeed, 1) / 1000.0 / speed;
-          d.ticket = Amount(At(lv.TicketPrice, 1)) * port.Managers().TotalEarnBuff *
-                     port.Decorations().TotalEarnBuff;
-          m.docks.push_back(d);
+        last.length += 1;
+        BoatExpectation(prec.BoatSizeLevel, last.length, last.seats, last.spaces);
+      });
+      if (canOpen) {
+        const int steps = OVGameConfig::DOCKMAXPARKINGSPACE - newestLength + 1;
+        double total = 0;
+        for (int k = 0; k < steps && dockPoint.CurrentLevel() + k <= dockPoint.MaxLevel(); ++k) {
+          total += ToDouble(dockPoint.bigNumber(dockPoint.CurrentLevel() + k));
         }
-      }),
-      [&port] { port.UpgradePort(UPT::portDockLevel); }, "dock length");
+        // Scaled to this step's price, the way to the next dock pays back at its whole rate.
+        if (total > 0) c.gain = std::max(c.gain, with(openNext) * c.cost / total);
+      }
+    } else {
+      c.gain = with(openNext);
+    }
+    out.push_back(std::move(c));
+  }
 
   for (std::size_t i = 0; i < port.Docks().size(); ++i) {
     OVDock& dock = *port.Docks()[i];
@@ -461,26 +485,51 @@ bool AutoplayBot::BuyBest() {
   std::vector<Candidate> candidates = Candidates();
   const double gold = ToDouble(world_.data.UserGameData().GetGold());
   const double income = std::max(EstimatedIncome(), 1e-9);
-  // While the next park waits for its building gold and that is in reach, save for it.
+  // While the next park waits for its building gold (which is held, not spent), save for it
+  // when it is a few minutes away; further away, buy only what pays back before then.
   OVManagerData& rec = world_.parks->Record();
   const int next = world_.parks->NextParkID();
   double reserve = 0;
+  double paybackLimit = std::numeric_limits<double>::infinity();
   if (next != 0 && rec.UnLock && !rec.NextParkMaking && !rec.NextParkComplete) {
     const double need = Amount(OVGameConfig::GetParkConfig(next).UnlockGold);
-    if ((need - gold) / income < 20.0 * 60.0) reserve = need;
+    const double eta = (need - gold) / income;
+    if (eta < 8.0 * 60.0) {
+      reserve = need;
+    } else {
+      paybackLimit = eta;
+    }
   }
   const Candidate* best = nullptr;
   double bestScore = std::numeric_limits<double>::infinity();
+  double bestWait = 0;
   for (const Candidate& c : candidates) {
-    if (c.gain <= 0) continue;
+    if (c.gain <= 0 || c.cost / c.gain > paybackLimit) continue;
     const double wait = std::max(0.0, (c.cost + reserve - gold) / income);
     const double score = wait + c.cost / c.gain;
     if (score < bestScore) {
       bestScore = score;
+      bestWait = wait;
       best = &c;
     }
   }
-  if (best == nullptr || !best->affordable || gold - best->cost <= reserve) return false;
+  if (best == nullptr) return false;
+  if (!best->affordable || gold - best->cost <= reserve) {
+    // While saving for the best, take what pays for itself before that is affordable anyway, or
+    // within ten minutes.
+    const Candidate* filler = nullptr;
+    double fillerPayback = std::max(bestWait, 600.0);
+    for (const Candidate& c : candidates) {
+      if (c.gain <= 0 || !c.affordable || gold - c.cost <= reserve) continue;
+      const double payback = c.cost / c.gain;
+      if (payback < fillerPayback) {
+        fillerPayback = payback;
+        filler = &c;
+      }
+    }
+    if (filler == nullptr) return false;
+    best = filler;
+  }
   const std::string before = world_.data.UserGameData().Gold;
   best->buy();
   if (world_.data.UserGameData().Gold == before) return false;

@@ -60,6 +60,7 @@ std::string AutoplayReport::ToJson() const {
   j["purchases"] = purchases;
   j["longest_gap_without_purchase"] = longestGapWithoutPurchase;
   j["longest_gap_before_last_park"] = longestGapBeforeLastPark;
+  j["longest_gap_before_last_park_ended_at"] = longestGapBeforeLastParkEnd;
   return j.dump(1);
 }
 
@@ -95,17 +96,18 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
   for (OVPark* park : world.parks->Parks())
     milestone("park " + std::to_string(park->ParkID()) + " opened");
 
-  AutoplayBot bot(world, options.withAds, {milestone, [&] {
-                                             const double gap = now() - lastPurchase;
-                                             report.longestGapWithoutPurchase =
-                                                 std::max(report.longestGapWithoutPurchase, gap);
-                                             if (!lastParkOpen) {
-                                               report.longestGapBeforeLastPark =
-                                                   std::max(report.longestGapBeforeLastPark, gap);
-                                             }
-                                             lastPurchase = now();
-                                             ++report.purchases;
-                                           }});
+  AutoplayBot bot(world, options.withAds,
+                  {milestone, [&] {
+                     const double gap = now() - lastPurchase;
+                     report.longestGapWithoutPurchase =
+                         std::max(report.longestGapWithoutPurchase, gap);
+                     if (!lastParkOpen && gap > report.longestGapBeforeLastPark) {
+                       report.longestGapBeforeLastPark = gap;
+                       report.longestGapBeforeLastParkEnd = now();
+                     }
+                     lastPurchase = now();
+                     ++report.purchases;
+                   }});
 
   // Earned gold at each of the last 60 seconds, for the income over the last minute.
   std::deque<double> earnedBySecond;
@@ -122,8 +124,10 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
   frame = frames;
   const double endGap = now() - lastPurchase;
   report.longestGapWithoutPurchase = std::max(report.longestGapWithoutPurchase, endGap);
-  if (!lastParkOpen)
-    report.longestGapBeforeLastPark = std::max(report.longestGapBeforeLastPark, endGap);
+  if (!lastParkOpen && endGap > report.longestGapBeforeLastPark) {
+    report.longestGapBeforeLastPark = endGap;
+    report.longestGapBeforeLastParkEnd = now();
+  }
 
   report.gameSeconds = now();
   UserGameRecord& user = world.data.UserGameData();

@@ -42,6 +42,8 @@ struct AutoplayReport {
   double longestGapWithoutPurchase = 0;
   // The same, counted only until the last park opened (or the end).
   double longestGapBeforeLastPark = 0;
+  // Game second at which that longest gap ended.
+  double longestGapBeforeLastParkEnd = 0;
 
   std::string ToJson() const;
 };
