@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Orvane {
+
+// The game's pause switch while a full-screen advertisement plays: the game clock stands still
+// (time scale 0) until Continue.
+class GameStatus {
+ public:
+  static void Pause();
+  static void Continue();
+  static bool GamePause() { return s_gamePause; }
+
+ private:
+  static inline bool s_gamePause = false;
+};
+
+}  // namespace Orvane
