@@ -189,3 +189,4 @@ std::unique_ptr<ui::TextMetrics> FontLibrary::MakeMetrics() {
 // fontconfig keeps its configuration and caches for the whole process, and other libraries
 // (librsvg, pango) share them, so they are never released; leak checkers must not count them.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

@@ -1,6 +1,6 @@
 // Opens the showcase in a window, or runs it headless and writes a picture of its last frame.
 //   harborland_showcase [--headless] [--frames N] [--screenshot PATH] [--visitors N]
-//                       [--hide-popup]
+//                       [--hide-popup] [--icons]
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   std::string screenshot;
   int visitors = 0;
   bool hidePopup = false;
+  bool icons = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
       frames = std::atoll(argv[++i]);
     } else if (a == "--screenshot" && hasValue) {
       screenshot = argv[++i];
+    } else if (a == "--icons") {
+      icons = true;
     } else if (a == "--hide-popup") {
       hidePopup = true;
     } else if (a == "--visitors" && hasValue) {
@@ -40,7 +43,7 @@ int main(int argc, char** argv) {
     } else {
       std::fprintf(stderr,
                    "usage: harborland_showcase [--headless] [--frames N] [--screenshot PATH] "
-                   "[--visitors N] [--hide-popup]\n");
+                   "[--visitors N] [--hide-popup] [--icons]\n");
       return 2;
     }
   }
@@ -49,7 +52,7 @@ int main(int argc, char** argv) {
   engine::Engine engine;
   engine::RenderSystem render(engine, nullptr);
   content::RegisterShowcase(engine);
-  engine.LoadScene(content::kShowcaseScene);
+  engine.LoadScene(icons ? content::kIconSheetScene : content::kShowcaseScene);
   engine.RunFrame(1.0f / 60.0f);
   if (visitors > 0 && engine.ActiveScene())
     content::AddShowcaseVisitors(*engine.ActiveScene(), visitors);

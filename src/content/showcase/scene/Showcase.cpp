@@ -263,8 +263,37 @@ void BuildShowcase(engine::Scene& scene) {
   BuildHud(scene);
 }
 
+void BuildIconSheet(engine::Scene& scene) {
+  Node* camNode = scene.CreateRoot("Main Camera");
+  camNode->AddComponent<engine::Camera>()->backgroundColor = Color::FromHex(0xE9EEF3);
+  const auto& names = RegisterUiAtlas();
+  Node* hud = scene.CreateRoot("HUD");
+  ui::RectTransform::Of(*hud);
+  hud->AddComponent<ui::Canvas>();
+  hud->AddComponent<ui::CanvasScaler>()->referenceResolution = {1080.0f, 1920.0f};
+  constexpr int kColumns = 5;
+  constexpr float kCell = 200.0f;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const float x = 40.0f + kCell * static_cast<float>(i % kColumns) + kCell * 0.5f;
+    const float y = -40.0f - kCell * static_cast<float>(i / kColumns) - kCell * 0.5f;
+    Node* icon = hud->CreateChild(names[i]);
+    Layout(*icon, {0, 1}, {0, 1}, {x, y + 20.0f}, {128, 128});
+    auto* img = AddImage(*icon, names[i]);
+    img->preserveAspect = true;
+    if (img->GetSprite() && img->GetSprite()->borderLeft > 0) img->type = ui::Image::Type::Sliced;
+    Node* label = hud->CreateChild(names[i] + "Label");
+    Layout(*label, {0, 1}, {0, 1}, {x, y - 70.0f}, {kCell, 40});
+    auto* t = label->AddComponent<ui::Text>();
+    t->fontSize = 20;
+    t->color = palette::Ink;
+    t->alignment = ui::TextAnchor::MiddleCenter;
+    t->SetText(names[i]);
+  }
+}
+
 void RegisterShowcase(engine::Engine& engine) {
   engine.RegisterScene(kShowcaseScene, kShowcaseBuildIndex, &BuildShowcase);
+  engine.RegisterScene(kIconSheetScene, kShowcaseBuildIndex + 1, &BuildIconSheet);
 }
 
 }  // namespace content

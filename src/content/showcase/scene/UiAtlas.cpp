@@ -99,9 +99,10 @@ engine::Image Mood(int mood) {
 
 }  // namespace
 
-void RegisterUiAtlas() {
-  if (engine::Resources::Load<engine::ui::Sprite>("Atlas/Coin")) return;
-  engine::atlas::SpriteAtlas atlas("UiAtlas", 512);
+const std::vector<std::string>& RegisterUiAtlas() {
+  static std::vector<std::string> names;
+  if (!names.empty()) return names;
+  engine::atlas::SpriteAtlas atlas("UiAtlas", 1024);
   atlas.Add("panel", Panel(), 40, 40, 40, 40);
   atlas.Add("btn_green", ChunkyButton(palette::Accent), 40, 40, 40, 40);
   atlas.Add("btn_grey", ChunkyButton(palette::Locked), 40, 40, 40, 40);
@@ -114,7 +115,8 @@ void RegisterUiAtlas() {
   atlas.Add("bar_fill", Bar(palette::Accent), 17, 17, 17, 17);
   for (int mood = 1; mood <= 5; ++mood) atlas.Add(std::to_string(mood), Mood(mood));
   engine::atlas::AddSvgFolder(atlas, engine::Resources::Root() / "Atlas");
-  atlas.Build();
+  for (const auto& sprite : atlas.Build()) names.push_back(sprite->name);
+  return names;
 }
 
 }  // namespace content
