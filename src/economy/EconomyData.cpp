@@ -96,9 +96,7 @@ UserGameRecord& EconomyData::UserGameData() {
       user_, 0, [](UserGameRecord& r) { r.Gold = std::string(OVGameConfig::STARTGOLD); });
 }
 
-void EconomyData::Write(const EconomyRecord& record) {
-  store_.Set(record.Key(), engine::DumpJson(record.ToJson()));
-}
+void EconomyData::Write(const EconomyRecord& record) { store_.Set(record.Key(), record.ToText()); }
 
 void EconomyData::Defer(EconomyRecord& record) {
   if (record.IsModify()) return;

@@ -1,5 +1,7 @@
 #include "economy/EconomyRecords.h"
 
+#include <fmt/format.h>
+
 #include "data/NumUtils.h"
 #include "data/Utils.h"
 #include "economy/EconomyData.h"
@@ -20,7 +22,63 @@ void Read(const engine::Json& json, const char* name, T& out) {
   }
 }
 
+// Appends compact JSON members, as DumpJson writes them.
+class TextWriter {
+ public:
+  TextWriter& Int(const char* name, long long v) { return Key(name).Raw(std::to_string(v)); }
+  TextWriter& Bool(const char* name, bool v) { return Key(name).Raw(v ? "true" : "false"); }
+  TextWriter& Text(const char* name, const std::string& v) {
+    Key(name);
+    out_ += '"';
+    for (unsigned char c : v) {
+      if (c == '"' || c == '\\') {
+        out_ += '\\';
+        out_ += static_cast<char>(c);
+      } else if (c < 0x20) {
+        out_ += Control(c);
+      } else {
+        out_ += static_cast<char>(c);
+      }
+    }
+    out_ += '"';
+    return *this;
+  }
+  std::string Done() { return out_ + '}'; }
+
+  static std::string Control(unsigned char c) {
+    switch (c) {
+      case '\b':
+        return "\\b";
+      case '\f':
+        return "\\f";
+      case '\n':
+        return "\\n";
+      case '\r':
+        return "\\r";
+      case '\t':
+        return "\\t";
+      default:
+        return fmt::format("\\u{:04x}", c);
+    }
+  }
+
+ private:
+  TextWriter& Key(const char* name) {
+    out_ += out_.size() == 1 ? "\"" : ",\"";
+    out_ += name;
+    out_ += "\":";
+    return *this;
+  }
+  TextWriter& Raw(const std::string& v) {
+    out_ += v;
+    return *this;
+  }
+  std::string out_ = "{";
+};
+
 }  // namespace
+
+std::string EconomyRecord::ToText() const { return engine::DumpJson(ToJson()); }
 
 void EconomyRecord::SaveData() {
   if (owner_ != nullptr) owner_->Write(*this);
@@ -113,6 +171,20 @@ engine::Json OVParkData::ToJson() const {
           {"IsModify", IsModify()}};
 }
 
+std::string OVParkData::ToText() const {
+  return TextWriter()
+      .Int("ParkID", ParkID)
+      .Int("TicketLevel", TicketLevel)
+      .Int("SpeedLevel", SpeedLevel)
+      .Int("SeatLevel", SeatLevel)
+      .Int("FrequencyLevel", FrequencyLevel)
+      .Int("TowerVolumeLevel", TowerVolumeLevel)
+      .Int("QueueVolumeLevel", QueueVolumeLevel)
+      .Int("TickTime", TickTime)
+      .Bool("IsModify", IsModify())
+      .Done();
+}
+
 void OVParkData::FromJson(const engine::Json& json) {
   Read(json, "ParkID", ParkID);
   Read(json, "TicketLevel", TicketLevel);
@@ -135,6 +207,21 @@ engine::Json OVManagerData::ToJson() const {
           {"AD", AD},
           {"IsSkipMap", IsSkipMap},
           {"IsModify", IsModify()}};
+}
+
+std::string OVManagerData::ToText() const {
+  return TextWriter()
+      .Int("ManagerID", ManagerID)
+      .Int("ParkCounter", ParkCounter)
+      .Bool("NextParkMaking", NextParkMaking)
+      .Bool("NextParkComplete", NextParkComplete)
+      .Int("NextParkMakeTime", NextParkMakeTime)
+      .Bool("UnLock", UnLock)
+      .Int("TickTime", TickTime)
+      .Int("AD", AD)
+      .Bool("IsSkipMap", IsSkipMap)
+      .Bool("IsModify", IsModify())
+      .Done();
 }
 
 void OVManagerData::FromJson(const engine::Json& json) {
@@ -199,6 +286,19 @@ engine::Json UserGameRecord::ToJson() const {
           {"TotalWorkerCount", TotalWorkerCount},
           {"CreatWorkerCounter", CreatWorkerCounter},
           {"IsModify", IsModify()}};
+}
+
+std::string UserGameRecord::ToText() const {
+  return TextWriter()
+      .Int("ID", ID)
+      .Int("Level", Level)
+      .Text("Gold", Gold)
+      .Int("Diamond", Diamond)
+      .Text("Exp", Exp)
+      .Int("TotalWorkerCount", TotalWorkerCount)
+      .Int("CreatWorkerCounter", CreatWorkerCounter)
+      .Bool("IsModify", IsModify())
+      .Done();
 }
 
 void UserGameRecord::FromJson(const engine::Json& json) {

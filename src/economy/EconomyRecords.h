@@ -23,6 +23,9 @@ class EconomyRecord {
   virtual engine::Json ToJson() const = 0;
   // Members that are missing or of the wrong kind keep their defaults.
   virtual void FromJson(const engine::Json& json) = 0;
+  // The stored text: the compact form of ToJson. Records written every tick or every ticket
+  // build it directly.
+  virtual std::string ToText() const;
 
   std::string Key() const { return ClassName() + std::to_string(PrimaryKey()); }
   bool IsModify() const { return modify_; }
@@ -94,6 +97,7 @@ class OVParkData : public EconomyRecord {
   int PrimaryKey() const override { return ParkID; }
   engine::Json ToJson() const override;
   void FromJson(const engine::Json& json) override;
+  std::string ToText() const override;
 };
 
 // The park chain: open parks and the next park's life.
@@ -113,6 +117,7 @@ class OVManagerData : public EconomyRecord {
   int PrimaryKey() const override { return ManagerID; }
   engine::Json ToJson() const override;
   void FromJson(const engine::Json& json) override;
+  std::string ToText() const override;
 
   void SetSkipMap();
 };
@@ -160,6 +165,7 @@ class UserGameRecord : public EconomyRecord {
   int PrimaryKey() const override { return ID; }
   engine::Json ToJson() const override;
   void FromJson(const engine::Json& json) override;
+  std::string ToText() const override;
 
   const BigNumber& GetGold();
   const BigNumber& GetExp();

@@ -119,3 +119,26 @@ TEST_F(PlayerTest, GoldCountsAsExperienceAndTwiceUnderTheBoost) {
 
 }  // namespace
 }  // namespace economy_test
+
+namespace economy_test {
+namespace {
+
+TEST(EconomyRecords, DirectTextEqualsTheJsonForm) {
+  Orvane::UserGameRecord user;
+  user.Gold = "[{tK,2},{0,500}]";
+  user.Exp = std::string("quote\" back\\ tab\t nl\n bell\x07");
+  user.Level = 12;
+  Orvane::OVManagerData chain;
+  chain.UnLock = true;
+  chain.NextParkMakeTime = 601;
+  Orvane::OVParkData park;
+  park.ParkID = 101002;
+  park.TickTime = 99;
+  for (const Orvane::EconomyRecord* r :
+       std::initializer_list<const Orvane::EconomyRecord*>{&user, &chain, &park}) {
+    EXPECT_EQ(r->ToText(), engine::DumpJson(r->ToJson())) << r->ClassName();
+  }
+}
+
+}  // namespace
+}  // namespace economy_test
