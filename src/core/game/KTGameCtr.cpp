@@ -1,0 +1,112 @@
+#include "core/game/KTGameCtr.h"
+
+#include <utility>
+
+#include "config/OVGameConfig.h"
+#include "core/ControllerClassRegistry.h"
+#include "core/ControllerManager.h"
+#include "core/game/SceneRoot.h"
+#include "core/ui/UILoadingArg.h"
+#include "core/ui/UIManager.h"
+#include "data/GameData.h"
+#include "data/RuntimeConfig.h"
+#include "economy/GlobalEvent.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/store/Storage.h"
+
+namespace Orvane {
+
+KTGameCtr::KTGameCtr() : GeneralController("KTGameCtr") {
+  OnMessage("ClickScreen", &KTGameCtr::ClickScreen);
+}
+
+KTGameCtr::~KTGameCtr() {
+  if (m_subscribed) GlobalEvent::OnUpdate.Remove(this, &KTGameCtr::UpdateGame);
+  if (OVad == m_ad.get()) OVad = nullptr;
+}
+
+void KTGameCtr::RegisterClass() {
+  ControllerClassRegistry::Register<KTGameCtr>("Orvane", "KTGameCtr");
+}
+
+void KTGameCtr::Show(const engine::Value& arg) {
+  const std::string scene = std::string(kScenePrefix) + (arg.IsNone() ? "" : arg.ToString());
+  UILoadingArg loadingArg;
+  loadingArg.progress = kLoadingProgress;
+  UILoading* loading = UIManager::Instance().OpenLoading(kLoading, engine::Value::Of(loadingArg));
+  if (!loading) {
+    // Without its loading screen the game still starts.
+    LoadGameScene(scene);
+    return;
+  }
+  loading->onFadeIn = [this, scene] { LoadGameScene(scene); };
+}
+
+void KTGameCtr::LoadGameScene(const std::string& scene) {
+  UIManager::Instance().LoadScene(scene, [this] { BuildGame(); });
+}
+
+void KTGameCtr::BuildGame() {
+  // The first read of the user record measures the time away that a running park build
+  // catches up on.
+  GameData::Instance().MainUserData();
+  m_data = std::make_unique<EconomyData>(engine::Storage::Current());
+  m_transporter = std::make_unique<Transporter>(OVGameConfig::TimeBetweens);
+  m_ad = std::make_unique<OVAd>();
+  OVad = m_ad.get();
+  m_data->UserGameData().ad = OVad;
+  newHandCtr = ControllerManager::Instance().GetController("NewHandCtr");
+  factoryManager = std::make_unique<OVParkManager>(*m_transporter, *m_data, OVad,
+                                                   RuntimeConfig::OfflineCoin_LogoutTime);
+  portManager = std::make_unique<OVPortManager>(*m_transporter, *m_data, OVad);
+  if (!m_subscribed) {
+    GlobalEvent::OnUpdate.Add(this, &KTGameCtr::UpdateGame);
+    m_subscribed = true;
+  }
+  player = std::make_unique<OVPlayer>(*m_data);
+  BindScene();
+}
+
+void KTGameCtr::BindScene() {
+  engine::Node* node = engine::Engine::Current().Find(SceneRoot::kName);
+  SceneRoot* root = node ? node->GetComponent<SceneRoot>() : nullptr;
+  if (!root) {
+    engine::Log::Error("the game scene has no SceneRoot; the main page cannot open");
+    return;
+  }
+  root->Init(*this, [this, root] {
+    UIManager::Instance().OpenPage(kPage, engine::Value::Of(this));
+    root->InItWindComplete();
+  });
+  OVad->Start();
+}
+
+void KTGameCtr::ClickScreen() {
+  isClick = true;
+  clickTimer = 0.0f;
+}
+
+void KTGameCtr::UpdateGame(float delta) {
+  if (isClick) {
+    clickTimer += delta;
+    if (clickTimer > kClickWindowSeconds) isClick = false;
+  }
+  float multiplier = isClick ? kClickMultiplier : 1.0f;
+  if (OVad->IsSpeedEnable()) multiplier *= kSpeedBoostMultiplier;
+  m_speedFactor = multiplier;
+  m_data->Update(delta);
+  factoryManager->Update(delta, multiplier);
+  portManager->Update(delta, multiplier);
+  OVad->UpdateAd(delta);
+}
+
+void KTGameCtr::Release() {
+  UIManager::Instance().ClosePage();
+  if (m_subscribed) GlobalEvent::OnUpdate.Remove(this, &KTGameCtr::UpdateGame);
+  m_subscribed = false;
+  GeneralController::Release();
+}
+
+}  // namespace Orvane

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/GeneralController.h"
+#include "economy/EconomyData.h"
+#include "economy/OVAd.h"
+#include "economy/OVParkManager.h"
+#include "economy/OVPlayer.h"
+#include "economy/OVPortManager.h"
+#include "economy/Transporter.h"
+
+namespace Orvane {
+
+// The controller that owns the running game. "Show" puts up the loading screen "KTLoading",
+// loads the game scene "Orvane" (+ the argument's text), builds the simulation (transporter,
+// ad boosts, tutorial controller, parks, port, the frame subscription, player level), binds the
+// scene through its "SceneRoot" and opens the main page "KTPage" once the scene is ready. Every
+// frame it advances the simulation with the game speed factor: 1.5 for 0.4 s after a tap on the
+// scene, times 1.6 while the speed boost runs.
+class KTGameCtr : public GeneralController {
+ public:
+  static constexpr float kClickWindowSeconds = 0.4f;
+  static constexpr float kClickMultiplier = 1.5f;
+  static constexpr float kSpeedBoostMultiplier = 1.6f;
+  static constexpr float kLoadingProgress = 0.9f;
+  static constexpr const char* kScenePrefix = "Orvane";
+  static constexpr const char* kPage = "KTPage";
+  static constexpr const char* kLoading = "KTLoading";
+
+  KTGameCtr();
+  ~KTGameCtr() override;
+
+  // Registers the class for the controller activators ("Orvane.KTGameCtr, Assembly-CSharp").
+  static void RegisterClass();
+
+  // A tap reached the scene: the tap boost holds for the next 0.4 s.
+  void ClickScreen();
+  // Closes the loaded panels and stops the frame subscription; the simulation stays.
+  void Release() override;
+
+  // The factor of the last frame's simulation step (1 before the first).
+  float SpeedFactor() const { return m_speedFactor; }
+  bool IsBuilt() const { return portManager != nullptr; }
+  EconomyData& Data() { return *m_data; }
+
+  std::unique_ptr<OVParkManager> factoryManager;
+  std::unique_ptr<OVPortManager> portManager;
+  std::unique_ptr<OVPlayer> player;
+  GeneralController* newHandCtr = nullptr;
+  float clickTimer = 0.0f;
+
+  static inline OVAd* OVad = nullptr;
+  static inline bool isClick = false;
+
+ protected:
+  void Show(const engine::Value& arg) override;
+
+ private:
+  void LoadGameScene(const std::string& scene);
+  void BuildGame();
+  void BindScene();
+  void UpdateGame(float delta);
+
+  std::unique_ptr<EconomyData> m_data;
+  std::unique_ptr<OVAd> m_ad;
+  std::unique_ptr<Transporter> m_transporter;
+  float m_speedFactor = 1.0f;
+  bool m_subscribed = false;
+};
+
+}  // namespace Orvane

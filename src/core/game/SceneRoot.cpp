@@ -1,0 +1,9 @@
+#include "core/game/SceneRoot.h"
+
+namespace Orvane {
+
+void SceneRoot::Init(KTGameCtr&, std::function<void()> onLoadingFinish) {
+  if (onLoadingFinish) onLoadingFinish();
+}
+
+}  // namespace Orvane

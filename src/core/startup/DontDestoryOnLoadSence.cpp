@@ -1,0 +1,9 @@
+#include "core/startup/DontDestoryOnLoadSence.h"
+
+#include "engine/runtime/Engine.h"
+
+namespace Orvane {
+
+void DontDestoryOnLoadSence::Awake() { engine::Engine::Current().DontDestroyOnLoad(GetNode()); }
+
+}  // namespace Orvane
