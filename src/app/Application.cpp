@@ -3,10 +3,16 @@
 #include <csignal>
 #include <filesystem>
 
+#include "content/showcase/scene/Showcase.h"
 #include "data/Encryption.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Offscreen.h"
+#include "engine/platform/SdlMixer.h"
+#include "engine/platform/WindowDriver.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/ExitCode.h"
 #include "engine/runtime/HeadlessDriver.h"
@@ -31,6 +37,42 @@ void InstallStore(const Options& options) {
   engine::Storage::Install(engine::SqliteStore::Open(path));
 }
 
+void RegisterScenes(engine::Engine& engine, const Options& options) {
+  if (options.showcase) {
+    content::RegisterShowcase(engine);
+    engine.LoadScene(content::kShowcaseScene);
+    return;
+  }
+  engine.RegisterScene("Boot", 0, [](engine::Scene& scene) { scene.CreateRoot("Boot"); });
+  engine.LoadScene(0);
+}
+
+// Runs the frames in a window, or headless; writes the screenshot when one was asked for.
+int RunFrames(engine::Engine& engine, engine::RenderSystem& render, const Options& options) {
+  bool pictureOk = true;
+  if (options.headless) {
+    engine::input::Screen::SetSize(540, 960);
+    engine::HeadlessDriver driver(engine, options.dt);
+    const auto frames = driver.Run(options.frames, options.seconds);
+    engine::Log::Infof("stopped after {} frames", frames);
+    if (!options.screenshotPath.empty())
+      pictureOk = engine::platform::RenderOffscreen(options.screenshotPath);
+  } else {
+    engine::platform::WindowOptions windowOptions;
+    windowOptions.fullscreen = options.fullscreen;
+    auto window = engine::platform::WindowDriver::Create(engine, render, windowOptions);
+    if (!window) {
+      engine::Log::Error("no window could be opened; --headless runs without one");
+      return static_cast<int>(engine::ExitCode::Failure);
+    }
+    window->Run(options.frames, options.seconds);
+    if (!options.screenshotPath.empty()) pictureOk = window->Screenshot(options.screenshotPath);
+  }
+  if (!pictureOk) return static_cast<int>(engine::ExitCode::Io);
+  if (!options.screenshotPath.empty()) engine::Log::Info("wrote " + options.screenshotPath);
+  return static_cast<int>(engine::ExitCode::Ok);
+}
+
 }  // namespace
 
 int Run(const Options& options) {
@@ -45,9 +87,8 @@ int Run(const Options& options) {
   InstallStore(options);
   engine::Engine engine;
   engine::StoreCommitter committer(engine);
-
-  engine.RegisterScene("Boot", 0, [](engine::Scene& scene) { scene.CreateRoot("Boot"); });
-  engine.LoadScene(0);
+  engine::RenderSystem render(engine, nullptr);
+  engine::platform::InstallSoundDevice(options.headless);
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
@@ -55,13 +96,10 @@ int Run(const Options& options) {
     if (g_stop) engine.RequestQuit();
   });
 
-  if (!options.headless)
-    engine::Log::Info("this build has no window yet: running headless until stopped (Ctrl+C)");
-  engine::HeadlessDriver driver(engine, options.dt);
-  const auto frames = driver.Run(options.frames, options.seconds);
+  RegisterScenes(engine, options);
+  const int code = RunFrames(engine, render, options);
   engine.NotifyQuit();
-  engine::Log::Infof("stopped after {} frames", frames);
-  return static_cast<int>(engine::ExitCode::Ok);
+  return code;
 }
 
 }  // namespace app

@@ -76,6 +76,16 @@ const std::vector<OptionSpec>& Specs() {
          o.settingsPath = v;
          return true;
        }},
+      {"--screenshot", "PATH", "write the last frame as a PNG (works headless too)",
+       [](Options& o, const std::string& v, std::string& why) {
+         if (v.empty()) return why = "a file path", false;
+         o.screenshotPath = v;
+         return true;
+       }},
+      {"--showcase", nullptr, "show the scene of the game's look instead of the game",
+       [](Options& o, const std::string&, std::string&) { return o.showcase = true; }},
+      {"--fullscreen", nullptr, "start in full screen (F11 toggles)",
+       [](Options& o, const std::string&, std::string&) { return o.fullscreen = true; }},
       {"--log-level", "LEVEL", "debug, info, warning, error or off (default info)",
        [](Options& o, const std::string& v, std::string& why) {
          if (!engine::Log::ParseLevel(v, o.logLevel))

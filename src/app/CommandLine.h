@@ -20,6 +20,9 @@ struct Options {
   std::string savePath;  // empty: the default path
   std::string settingsPath;
   engine::LogLevel logLevel = engine::LogLevel::Info;
+  std::string screenshotPath;  // empty: no picture
+  bool showcase = false;
+  bool fullscreen = false;
 };
 
 struct ParseResult {

@@ -11,9 +11,17 @@
 namespace engine {
 
 namespace {
+// HL_RESOURCES, else the "resources" folder beside the executable (where the build puts it),
+// else "resources" in the working folder.
 std::filesystem::path& RootPath() {
   static std::filesystem::path root = [] {
-    if (const char* env = std::getenv("HL_RESOURCES")) return std::filesystem::path(env);
+    if (const char* env = std::getenv("HL_RESOURCES"); env && *env) return std::filesystem::path(env);
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+      const auto beside = exe.parent_path() / "resources";
+      if (std::filesystem::is_directory(beside, ec)) return beside;
+    }
     return std::filesystem::path("resources");
   }();
   return root;
