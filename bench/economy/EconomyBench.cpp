@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/store/Storage.h"
 
 namespace {
 
@@ -16,13 +17,15 @@ using Orvane::OVGameConfig;
 // The shipped tables with all four parks and three docks open, upgraded enough to keep every
 // queue busy, after ten minutes of play to fill the chain with visitors.
 struct BusyEconomy {
-  engine::MemoryStore store;
+  std::unique_ptr<engine::KeyValueStore> previous;
   std::unique_ptr<Orvane::EconomyWorld> world;
 
   BusyEconomy() {
     engine::Random::Seed(5);
+    previous = engine::Storage::Install(std::make_unique<engine::MemoryStore>());
+    Orvane::GameData::Reset();
     {
-      Orvane::EconomyData data(store);
+      Orvane::EconomyData data;
       Orvane::OVManagerData& chain = data.FactoryManagerData();
       chain.ParkCounter = 4;
       chain.SaveData();
@@ -40,8 +43,14 @@ struct BusyEconomy {
         dock.SaveData();
       }
     }
-    world = std::make_unique<Orvane::EconomyWorld>(store, 0);
+    Orvane::GameData::Reset();
+    world = std::make_unique<Orvane::EconomyWorld>(0);
     for (int i = 0; i < 6000; ++i) world->Frame(0.1f, 1.0f);
+  }
+  ~BusyEconomy() {
+    world.reset();
+    Orvane::GameData::Reset();
+    engine::Storage::Install(std::move(previous));
   }
 };
 

@@ -131,7 +131,7 @@ void AutoplayBot::Act(double gameSeconds) {
 
 void AutoplayBot::LevelUp() {
   OVPlayer& player = *world_.player;
-  UserGameRecord& user = world_.data.UserGameData();
+  UserGameData& user = world_.data.UserGameData();
   while (player.lvPoint.CanUpgrade(user.GetExp())) {
     BigNumber reward = player.LevelGoldReward();
     // The level-up window triples the reward for a watched advertisement.
@@ -227,7 +227,7 @@ double AutoplayBot::EstimatedIncome() const {
 
 std::vector<AutoplayBot::Candidate> AutoplayBot::Candidates() const {
   OVPortManager& port = *world_.port;
-  UserGameRecord& user = world_.data.UserGameData();
+  UserGameData& user = world_.data.UserGameData();
   const BigNumber& gold = user.GetGold();
   Model base;
   for (OVDock* dock : port.Docks()) base.docks.push_back(ModelOf(*dock, port));

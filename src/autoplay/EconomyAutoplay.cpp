@@ -18,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/runtime/ExitCode.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/store/Storage.h"
 
 namespace Orvane {
 
@@ -67,17 +68,18 @@ std::string AutoplayReport::ToJson() const {
 AutoplayReport RunAutoplay(const AutoplayOptions& options) {
   const auto wallStart = std::chrono::steady_clock::now();
   engine::Random::Seed(options.seed);
-  std::unique_ptr<engine::MemoryStore> own;
-  engine::KeyValueStore* store = options.store;
-  if (store == nullptr) {
-    own = std::make_unique<engine::MemoryStore>();
-    store = own.get();
+  // A fresh game: its own memory store and no cached records, both given back at the end.
+  std::unique_ptr<engine::KeyValueStore> previous;
+  if (!options.useInstalledStore) {
+    previous = engine::Storage::Install(std::make_unique<engine::MemoryStore>());
+    GameData::Reset();
   }
 
   AutoplayReport report;
   long long frame = 0;
   auto now = [&frame] { return static_cast<double>(frame) / kFramesPerSecond; };
-  EconomyWorld world(*store, 0);
+  auto game = std::make_unique<EconomyWorld>(0);
+  EconomyWorld& world = *game;
   double lastPurchase = 0;
   bool lastParkOpen = false;
   std::set<std::string> seen;
@@ -130,7 +132,7 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
   }
 
   report.gameSeconds = now();
-  UserGameRecord& user = world.data.UserGameData();
+  UserGameData& user = world.data.UserGameData();
   report.finalGold = NumUtils::SimpleToNormalValue(user.GetGold());
   report.finalLevel = user.Level;
   const double window =
@@ -144,6 +146,11 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
   report.left = world.Left();
   report.inSystem = world.InSystem();
   world.data.Flush();
+  game.reset();
+  if (!options.useInstalledStore) {
+    GameData::Reset();
+    engine::Storage::Install(std::move(previous));
+  }
   report.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   return report;

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/store/KeyValueStore.h"
-
 namespace Orvane {
 
 struct AutoplayOptions {
@@ -16,8 +14,9 @@ struct AutoplayOptions {
   // Where the JSON report goes; empty writes none.
   std::string reportPath;
   std::uint32_t seed = 1;
-  // The records' store; a fresh memory store when none is given.
-  engine::KeyValueStore* store = nullptr;
+  // Play on the records of the store installed in engine::Storage (and GameData's cache)
+  // instead of a fresh memory store.
+  bool useInstalledStore = false;
 };
 
 struct AutoplayMilestone {

@@ -14,8 +14,8 @@ double ToDouble(const BigNumber& n) {
   return value;
 }
 
-EconomyWorld::EconomyWorld(engine::KeyValueStore& store, int offlineSeconds) : data(store) {
-  data.UserGameData().ad = &ad;
+EconomyWorld::EconomyWorld(int offlineSeconds) {
+  UserGameData::IsDoubleXPEnable = [this] { return ad.IsDoubleXPEnable(); };
   parks = std::make_unique<OVParkManager>(first, data, &ad, offlineSeconds);
   port = std::make_unique<OVPortManager>(first, data, &ad);
   player = std::make_unique<OVPlayer>(data);
@@ -26,6 +26,8 @@ EconomyWorld::EconomyWorld(engine::KeyValueStore& store, int offlineSeconds) : d
   parks->CreatorNewPark.Add([this](OVPark& park) { WatchPark(park); });
   ad.Start();
 }
+
+EconomyWorld::~EconomyWorld() { UserGameData::IsDoubleXPEnable = nullptr; }
 
 void EconomyWorld::WatchDock(OVDock& dock) {
   dock.StartCreatBoat.Add([this](const BoatPtr& boat, int) {

@@ -9,7 +9,6 @@
 #include "economy/OVPlayer.h"
 #include "economy/OVPortManager.h"
 #include "economy/Transporter.h"
-#include "engine/store/KeyValueStore.h"
 
 namespace Orvane {
 
@@ -26,7 +25,9 @@ class EconomyWorld {
     long long Skips() const { return departures - riders; }
   };
 
-  EconomyWorld(engine::KeyValueStore& store, int offlineSeconds);
+  // Builds on the records of GameData (in the store installed in engine::Storage).
+  explicit EconomyWorld(int offlineSeconds);
+  ~EconomyWorld();
   EconomyWorld(const EconomyWorld&) = delete;
   EconomyWorld& operator=(const EconomyWorld&) = delete;
 

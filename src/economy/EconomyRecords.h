@@ -1,48 +1,16 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "data/BigNumber.h"
-#include "engine/core/Json.h"
+#include "data/BaseData.h"
 
 namespace Orvane {
 
-class EconomyData;
-class OVAd;
-
-// A saved record of the economy: one JSON object under its class name + primary key. Members
-// are written in declaration order, followed by "IsModify". Records are made and shared by
-// EconomyData, which also writes them.
-class EconomyRecord {
- public:
-  virtual ~EconomyRecord() = default;
-  virtual const char* ClassName() const = 0;
-  virtual int PrimaryKey() const = 0;
-  virtual engine::Json ToJson() const = 0;
-  // Members that are missing or of the wrong kind keep their defaults.
-  virtual void FromJson(const engine::Json& json) = 0;
-  // The stored text: the compact form of ToJson. Records written every tick or every ticket
-  // build it directly.
-  virtual std::string ToText() const;
-
-  std::string Key() const { return ClassName() + std::to_string(PrimaryKey()); }
-  bool IsModify() const { return modify_; }
-  // Writes the record now.
-  void SaveData();
-  // Queues the record for the next once-a-second flush.
-  void AutoSave();
-  void Saved() { modify_ = false; }
-
- private:
-  friend class EconomyData;
-  EconomyData* owner_ = nullptr;
-  bool modify_ = false;
-};
-
 // The port: open docks, the three port levels and every dock's length.
-class OVPortData : public EconomyRecord {
+class OVPortData : public Record<OVPortData> {
  public:
   int PortID = 0;
   int PortCounter = 1;
@@ -51,10 +19,11 @@ class OVPortData : public EconomyRecord {
   int DockLevel = 1;
   std::string docksLevel;
 
-  const char* ClassName() const override { return "OVPortData"; }
-  int PrimaryKey() const override { return PortID; }
-  engine::Json ToJson() const override;
-  void FromJson(const engine::Json& json) override;
+  HL_RECORD(OVPortData, HL_KEY(PortID), HL_MEMBER(PortCounter), HL_MEMBER(BoatSpeedLevel),
+            HL_MEMBER(BoatSizeLevel), HL_MEMBER(DockLevel), HL_MEMBER(docksLevel))
+
+  // A new port: one dock of the initial length.
+  static std::unique_ptr<OVPortData> CreateDefault(int id);
 
   // docksLevel parsed once; every change writes it back.
   std::map<int, int>& DocksDic();
@@ -69,20 +38,18 @@ class OVPortData : public EconomyRecord {
   bool docksParsed_ = false;
 };
 
-class OVDockData : public EconomyRecord {
+class OVDockData : public Record<OVDockData> {
  public:
   int DockID = 0;
   int BoothSpeedLevel = 1;
   int TicketLevel = 1;
   int RebuildTimes = 0;
 
-  const char* ClassName() const override { return "OVDockData"; }
-  int PrimaryKey() const override { return DockID; }
-  engine::Json ToJson() const override;
-  void FromJson(const engine::Json& json) override;
+  HL_RECORD(OVDockData, HL_KEY(DockID), HL_MEMBER(BoothSpeedLevel), HL_MEMBER(TicketLevel),
+            HL_MEMBER(RebuildTimes))
 };
 
-class OVParkData : public EconomyRecord {
+class OVParkData : public Record<OVParkData> {
  public:
   int ParkID = 0;
   int TicketLevel = 1;
@@ -93,15 +60,13 @@ class OVParkData : public EconomyRecord {
   int QueueVolumeLevel = 1;
   int TickTime = 0;
 
-  const char* ClassName() const override { return "OVParkData"; }
-  int PrimaryKey() const override { return ParkID; }
-  engine::Json ToJson() const override;
-  void FromJson(const engine::Json& json) override;
-  std::string ToText() const override;
+  HL_RECORD(OVParkData, HL_KEY(ParkID), HL_MEMBER(TicketLevel), HL_MEMBER(SpeedLevel),
+            HL_MEMBER(SeatLevel), HL_MEMBER(FrequencyLevel), HL_MEMBER(TowerVolumeLevel),
+            HL_MEMBER(QueueVolumeLevel), HL_MEMBER(TickTime))
 };
 
 // The park chain: open parks and the next park's life.
-class OVManagerData : public EconomyRecord {
+class OVManagerData : public Record<OVManagerData> {
  public:
   int ManagerID = 0;
   int ParkCounter = 1;
@@ -113,17 +78,15 @@ class OVManagerData : public EconomyRecord {
   int AD = 0;
   bool IsSkipMap = true;
 
-  const char* ClassName() const override { return "OVManagerData"; }
-  int PrimaryKey() const override { return ManagerID; }
-  engine::Json ToJson() const override;
-  void FromJson(const engine::Json& json) override;
-  std::string ToText() const override;
+  HL_RECORD(OVManagerData, HL_KEY(ManagerID), HL_MEMBER(ParkCounter), HL_MEMBER(NextParkMaking),
+            HL_MEMBER(NextParkComplete), HL_MEMBER(NextParkMakeTime), HL_MEMBER(UnLock),
+            HL_MEMBER(TickTime), HL_MEMBER(AD), HL_MEMBER(IsSkipMap))
 
   void SetSkipMap();
 };
 
 // The managers of one place, by manager id text.
-class ManagerData : public EconomyRecord {
+class ManagerData : public Record<ManagerData> {
  public:
   int SceneID = 0;
   std::map<std::string, int> AdTimesDetail;
@@ -131,61 +94,20 @@ class ManagerData : public EconomyRecord {
   std::vector<std::string> ModelID;
   std::map<std::string, int> BuffTime;
 
-  const char* ClassName() const override { return "ManagerData"; }
-  int PrimaryKey() const override { return SceneID; }
-  engine::Json ToJson() const override;
-  void FromJson(const engine::Json& json) override;
+  HL_RECORD(ManagerData, HL_KEY(SceneID), HL_MEMBER(AdTimesDetail), HL_MEMBER(ManagerDetail),
+            HL_MEMBER(ModelID), HL_MEMBER(BuffTime))
+
+  // A new record names every manager of the place's table, unhired.
+  static std::unique_ptr<ManagerData> CreateDefault(int sceneID);
 };
 
 // The available decorations of one place and their levels, by DecorationType name.
-class DecorationData : public EconomyRecord {
+class DecorationData : public Record<DecorationData> {
  public:
   int DecID = 0;
   std::map<std::string, int> Detail;
 
-  const char* ClassName() const override { return "DecorationData"; }
-  int PrimaryKey() const override { return DecID; }
-  engine::Json ToJson() const override;
-  void FromJson(const engine::Json& json) override;
-};
-
-// The player's game record under "UserGameData0": level, gold and experience (kept as pair-list
-// texts with their parsed forms), and the members other features own, carried through unchanged.
-class UserGameRecord : public EconomyRecord {
- public:
-  int ID = 0;
-  int Level = 1;
-  std::string Gold = "{0,500}";
-  int Diamond = 0;
-  std::string Exp = "{0,0}";
-  int TotalWorkerCount = 1;
-  int CreatWorkerCounter = 0;
-
-  const char* ClassName() const override { return "UserGameData"; }
-  int PrimaryKey() const override { return ID; }
-  engine::Json ToJson() const override;
-  void FromJson(const engine::Json& json) override;
-  std::string ToText() const override;
-
-  const BigNumber& GetGold();
-  const BigNumber& GetExp();
-  // Gold and experience gain n (experience 2n while the double-experience boost runs).
-  void AddGold(const BigNumber& n);
-  void SubtractGold(const BigNumber& n);
-  void SetGold(const BigNumber& n);
-  void SetExp(const BigNumber& n);
-  // Level + 1; experience restarts from zero.
-  void ChangeLevel();
-  void Save() { SaveData(); }
-
-  // The boosts that decide whether experience counts twice; none by default.
-  const OVAd* ad = nullptr;
-
- private:
-  BigNumber goldBN_;
-  BigNumber expBN_;
-  bool goldParsed_ = false;
-  bool expParsed_ = false;
+  HL_RECORD(DecorationData, HL_KEY(DecID), HL_MEMBER(Detail))
 };
 
 }  // namespace Orvane

@@ -97,7 +97,7 @@ void OVDecoration::Upgrade(DecorationType type, const std::function<void()>& act
     engine::Log::Error("DecorationType not found:" + std::string(TypeName(type)));
     return;
   }
-  UserGameRecord& user = data_.UserGameData();
+  UserGameData& user = data_.UserGameData();
   BigNumber gold = user.GetGold();
   it->second.OnUpgrade(gold, [&] {
     user.Save();

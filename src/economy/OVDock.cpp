@@ -214,7 +214,7 @@ float OVDock::GetTicketTime() const {
 void OVDock::UpgradeDock(UpgradePointType type) {
   auto it = upgradePoints.find(type);
   if (it == upgradePoints.end()) return;
-  UserGameRecord& user = data_.UserGameData();
+  UserGameData& user = data_.UserGameData();
   BigNumber gold = user.GetGold();
   it->second.OnUpgrade(gold, {});
   record_->SaveData();

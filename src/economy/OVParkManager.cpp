@@ -68,7 +68,7 @@ void OVParkManager::Upgrade(UpgradePointType type, int parkId) {
   if (park == nullptr) return;
   auto it = park->upgradePoints.find(type);
   if (it == park->upgradePoints.end()) return;
-  UserGameRecord& user = data_.UserGameData();
+  UserGameData& user = data_.UserGameData();
   BigNumber gold = user.GetGold();
   it->second.OnUpgrade(gold, [this] { record_->SaveData(); });
   user.SetGold(gold);

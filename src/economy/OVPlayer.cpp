@@ -9,13 +9,13 @@
 namespace Orvane {
 
 OVPlayer::OVPlayer(EconomyData& data) : data_(data) {
-  UserGameRecord& user = data_.UserGameData();
+  UserGameData& user = data_.UserGameData();
   lvPoint.Init(OVGameConfig::GetOVPlayerLevelConfig().NeedLv, 1.0f, user.Level,
                [this] { data_.UserGameData().ChangeLevel(); });
 }
 
 void OVPlayer::UpgradeLv() {
-  UserGameRecord& user = data_.UserGameData();
+  UserGameData& user = data_.UserGameData();
   BigNumber exp = user.GetExp();
   bool gained = false;
   lvPoint.OnUpgrade(exp, [&] {

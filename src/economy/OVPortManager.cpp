@@ -84,7 +84,7 @@ void OVPortManager::Update(float deltaTime, float mul) {
 void OVPortManager::UpgradePort(UpgradePointType type) {
   auto it = upgradePoints.find(type);
   if (it == upgradePoints.end()) return;
-  UserGameRecord& user = data_.UserGameData();
+  UserGameData& user = data_.UserGameData();
   BigNumber gold = user.GetGold();
   it->second.OnUpgrade(gold, [this] { record_->SaveData(); });
   user.SetGold(gold);

@@ -106,10 +106,10 @@ TEST_F(DecorationTest, LevelUpUnlocksEveryReachedDecorationAndTotalsAddUp) {
   EXPECT_FLOAT_EQ(deco.TotalEarnBuff, 1.25f);
   EXPECT_EQ(Gold(), "950");
   // The purchase is stored at once.
-  EXPECT_NE(store.GetString("UserGameData0").find("\"Gold\":\"[{0,950}]\""), std::string::npos)
-      << store.GetString("UserGameData0");
+  EXPECT_NE(store->GetString("UserGameData0").find("\"Gold\":\"[{0,950}]\""), std::string::npos)
+      << store->GetString("UserGameData0");
   EXPECT_EQ(
-      store.GetString("DecorationData103001"),
+      store->GetString("DecorationData103001"),
       R"({"DecID":103001,"Detail":{"autoSaleBox":1,"balloon":2,"icecreamCar":1},"IsModify":false})");
 }
 

@@ -22,6 +22,7 @@
 #include "engine/crypto/Cipher.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/store/Storage.h"
 #include "support/TestSupport.h"
 
 namespace economy_test {
@@ -33,12 +34,20 @@ class EconomyFixture : public ::testing::Test {
   void SetUp() override {
     engine::Random::Seed(7);
     tables_ = DefaultTables();
+    auto memory = std::make_unique<engine::MemoryStore>();
+    store = memory.get();
+    previous_ = engine::Storage::Install(std::move(memory));
+    Orvane::GameData::Reset();
+    Orvane::UserGameData::IsDoubleXPEnable = [this] { return ad.IsDoubleXPEnable(); };
   }
   void TearDown() override {
     port.reset();
     parks.reset();
     player.reset();
     data.reset();
+    Orvane::UserGameData::IsDoubleXPEnable = nullptr;
+    Orvane::GameData::Reset();
+    engine::Storage::Install(std::move(previous_));
     engine::Resources::Clear();
     engine::Resources::SetRoot(testing_support::ResourceDir());
     Orvane::OVGameConfig::ClearCaches();
@@ -121,18 +130,19 @@ class EconomyFixture : public ::testing::Test {
     Orvane::OVGameConfig::ClearCaches();
   }
 
-  // Tables, records and the simulation in the order the game controller builds them.
+  // Tables, records and the simulation in the order the game controller builds them. Building
+  // again starts a new process on the same store: records are read afresh.
   void Build(bool withPort = true, bool withParks = true, int offlineSeconds = 0) {
     port.reset();
     parks.reset();
     player.reset();
     data.reset();
+    Orvane::GameData::Reset();
     if (!tablesWritten_) {
       WriteTables();
       tablesWritten_ = true;
     }
-    data = std::make_unique<Orvane::EconomyData>(store);
-    data->UserGameData().ad = &ad;
+    data = std::make_unique<Orvane::EconomyData>();
     if (withParks)
       parks = std::make_unique<Orvane::OVParkManager>(first, *data, &ad, offlineSeconds);
     if (withPort) port = std::make_unique<Orvane::OVPortManager>(first, *data, &ad);
@@ -149,7 +159,8 @@ class EconomyFixture : public ::testing::Test {
   testing_support::TempDir root_;
   std::map<std::string, std::string> tables_;
   bool tablesWritten_ = false;
-  engine::MemoryStore store;
+  engine::MemoryStore* store = nullptr;
+  std::unique_ptr<engine::KeyValueStore> previous_;
   Orvane::OVAd ad;
   Orvane::Transporter first{Orvane::OVGameConfig::TimeBetweens};
   std::unique_ptr<Orvane::EconomyData> data;

@@ -90,7 +90,7 @@ TEST_F(PlayerTest, LevelUpNeedsMoreThanTheNeedAndRestartsExperience) {
   Build(false, false);
   std::vector<int> levels;
   Orvane::GlobalEvent::OnLevelUp.Add([&](int l) { levels.push_back(l); });
-  Orvane::UserGameRecord& user = data->UserGameData();
+  Orvane::UserGameData& user = data->UserGameData();
   user.SetExp(Orvane::BigNumber(100));
   player->UpgradeLv();
   EXPECT_EQ(user.Level, 1);
@@ -105,7 +105,7 @@ TEST_F(PlayerTest, LevelUpNeedsMoreThanTheNeedAndRestartsExperience) {
 
 TEST_F(PlayerTest, GoldCountsAsExperienceAndTwiceUnderTheBoost) {
   Build(false, false);
-  Orvane::UserGameRecord& user = data->UserGameData();
+  Orvane::UserGameData& user = data->UserGameData();
   user.AddGold(Orvane::BigNumber(100));
   EXPECT_EQ(Gold(), "600");
   EXPECT_EQ(Orvane::NumUtils::SimpleToNormalValue(user.GetExp()), "100");
@@ -115,29 +115,6 @@ TEST_F(PlayerTest, GoldCountsAsExperienceAndTwiceUnderTheBoost) {
   user.AddGold(Orvane::BigNumber(100));
   EXPECT_EQ(Gold(), "700");
   EXPECT_EQ(Orvane::NumUtils::SimpleToNormalValue(user.GetExp()), "300");
-}
-
-}  // namespace
-}  // namespace economy_test
-
-namespace economy_test {
-namespace {
-
-TEST(EconomyRecords, DirectTextEqualsTheJsonForm) {
-  Orvane::UserGameRecord user;
-  user.Gold = "[{tK,2},{0,500}]";
-  user.Exp = std::string("quote\" back\\ tab\t nl\n bell\x07");
-  user.Level = 12;
-  Orvane::OVManagerData chain;
-  chain.UnLock = true;
-  chain.NextParkMakeTime = 601;
-  Orvane::OVParkData park;
-  park.ParkID = 101002;
-  park.TickTime = 99;
-  for (const Orvane::EconomyRecord* r :
-       std::initializer_list<const Orvane::EconomyRecord*>{&user, &chain, &park}) {
-    EXPECT_EQ(r->ToText(), engine::DumpJson(r->ToJson())) << r->ClassName();
-  }
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST_F(ParkTest, SpeedAndSeatUpgradesReachTheRide) {
   EXPECT_EQ(park.Queue().PassTime, 500);
   EXPECT_EQ(park.Tower().QueueSpacing, 50);
   EXPECT_EQ(
-      store.GetString("OVParkData101001"),
+      store->GetString("OVParkData101001"),
       R"({"ParkID":101001,"TicketLevel":1,"SpeedLevel":2,"SeatLevel":2,"FrequencyLevel":2,"TowerVolumeLevel":1,"QueueVolumeLevel":1,"TickTime":0,"IsModify":false})");
 }
 
@@ -259,7 +259,7 @@ TEST_F(ParkTest, TimeAwayAdvancesARunningBuildButAClockSetBackTakesNothing) {
     parks->Record().SaveData();
     Build(false, true, c.offlineSeconds);
     EXPECT_EQ(parks->Record().NextParkMakeTime, c.expected) << c.offlineSeconds;
-    store.DeleteAll();
+    store->DeleteAll();
   }
 }
 

@@ -35,7 +35,7 @@ TEST_F(PortTest, NewGameHasOneDockOfLengthFourAndABoatOnTheFirstTick) {
   EXPECT_EQ(boats, 1);
   EXPECT_EQ(dock.boats.size(), 1u);
   EXPECT_EQ(
-      store.GetString("OVPortData103001"),
+      store->GetString("OVPortData103001"),
       R"({"PortID":103001,"PortCounter":1,"BoatSpeedLevel":1,"BoatSizeLevel":1,"DockLevel":1,"docksLevel":"{102001,4};","IsModify":false})");
 }
 
