@@ -10,11 +10,11 @@
 #include "core/ui/UIManager.h"
 #include "data/GameData.h"
 #include "data/RuntimeConfig.h"
+#include "data/UserGameData.h"
 #include "economy/GlobalEvent.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
-#include "engine/store/Storage.h"
 
 namespace Orvane {
 
@@ -24,7 +24,10 @@ KTGameCtr::KTGameCtr() : GeneralController("KTGameCtr") {
 
 KTGameCtr::~KTGameCtr() {
   if (m_subscribed) GlobalEvent::OnUpdate.Remove(this, &KTGameCtr::UpdateGame);
-  if (OVad == m_ad.get()) OVad = nullptr;
+  if (OVad == m_ad.get()) {
+    OVad = nullptr;
+    UserGameData::IsDoubleXPEnable = nullptr;
+  }
 }
 
 void KTGameCtr::RegisterClass() {
@@ -52,11 +55,11 @@ void KTGameCtr::BuildGame() {
   // The first read of the user record measures the time away that a running park build
   // catches up on.
   GameData::Instance().MainUserData();
-  m_data = std::make_unique<EconomyData>(engine::Storage::Current());
+  m_data = std::make_unique<EconomyData>();
   m_transporter = std::make_unique<Transporter>(OVGameConfig::TimeBetweens);
   m_ad = std::make_unique<OVAd>();
   OVad = m_ad.get();
-  m_data->UserGameData().ad = OVad;
+  UserGameData::IsDoubleXPEnable = [] { return OVad && OVad->IsDoubleXPEnable(); };
   newHandCtr = ControllerManager::Instance().GetController("NewHandCtr");
   factoryManager = std::make_unique<OVParkManager>(*m_transporter, *m_data, OVad,
                                                    RuntimeConfig::OfflineCoin_LogoutTime);
@@ -96,7 +99,6 @@ void KTGameCtr::UpdateGame(float delta) {
   float multiplier = isClick ? kClickMultiplier : 1.0f;
   if (OVad->IsSpeedEnable()) multiplier *= kSpeedBoostMultiplier;
   m_speedFactor = multiplier;
-  m_data->Update(delta);
   factoryManager->Update(delta, multiplier);
   portManager->Update(delta, multiplier);
   OVad->UpdateAd(delta);

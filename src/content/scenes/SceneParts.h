@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
+namespace content {
+
+// A root with a screen canvas scaled from the 1080 × 1920 reference.
+engine::Node* CreateCanvasRoot(engine::Scene& scene, std::string name, int sortingOrder);
+// The same as a detached tree (for prefabs).
+std::unique_ptr<engine::Node> MakeCanvasTree(std::string name);
+
+// The UI root "UIRoot" with its holders "Page" and "Window" and the progress panel
+// "Page/AppLoading"; it survives scene loads.
+engine::Node* BuildUIRoot(engine::Scene& scene);
+
+// The loading screen "KTLoading" and the empty main page "KTPage".
+std::unique_ptr<engine::Node> BuildKTLoading();
+std::unique_ptr<engine::Node> BuildKTPage();
+
+}  // namespace content

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "core/ui/UIUtils.h"
+#include "data/Utils.h"
+#include "engine/input/Screen.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+class UIUtilsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine_.RegisterScene("Popup", 0, [](engine::Scene& scene) {
+      engine::Node* root = scene.CreateRoot("Root");
+      engine::ui::RectTransform::Of(*root);
+      engine::ui::RectTransform::Of(*root->CreateChild("Center"));
+      root->CreateChild("Mask")->AddComponent<engine::ui::Image>();
+    });
+    engine_.LoadScene("Popup");
+    engine_.RunFrame(0.02f);
+    center_ = engine_.Find("Root/Center");
+    mask_ = engine_.Find("Root/Mask")->GetComponent<engine::ui::Image>();
+  }
+  void TearDown() override { Orvane::Utils::PhoneType = 0; }
+
+  engine::Engine engine_;
+  engine::Node* center_ = nullptr;
+  engine::ui::Image* mask_ = nullptr;
+};
+
+TEST_F(UIUtilsTest, ALowTierDeviceShowsThePopupInItsFinalStateAtOnce) {
+  Orvane::Utils::PhoneType = 2;
+  Orvane::UIUtils::PopupScaleToCenter(*center_, *mask_, 0.2f);
+  EXPECT_FLOAT_EQ(center_->LocalScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(mask_->color.a, 0.5f);
+  Orvane::UIUtils::PopupUpButtomToCenter(*center_, *mask_, 0.2f);
+  EXPECT_FLOAT_EQ(engine::ui::RectTransform::Of(*center_)->AnchoredPosition().y, 0.0f);
+  EXPECT_FLOAT_EQ(mask_->color.a, 0.8f);
+}
+
+TEST_F(UIUtilsTest, AHighTierDeviceAnimatesThePopupAfterTheDelay) {
+  Orvane::Utils::PhoneType = 0;
+  Orvane::UIUtils::PopupScaleToCenter(*center_, *mask_, 0.2f);
+  EXPECT_FLOAT_EQ(center_->LocalScale().x, 0.0f);
+  EXPECT_FLOAT_EQ(mask_->color.a, 0.0f);
+  for (int i = 0; i < 5; ++i) engine_.RunFrame(0.02f);
+  EXPECT_FLOAT_EQ(center_->LocalScale().x, 0.0f);
+  for (int i = 0; i < 30; ++i) engine_.RunFrame(0.02f);
+  EXPECT_NEAR(center_->LocalScale().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(mask_->color.a, 0.5f, 1e-4f);
+}
+
+TEST(UIUtilsVisibility, AcceptsPointsWithinHalfTheScreenWidenedSideways) {
+  engine::input::Screen::SetSize(1081, 1920);
+  struct Case {
+    float x, y, offset;
+    bool visible;
+  } cases[] = {{540, 960, 0, true}, {541, 0, 0, false},  {590, 0, 50, true},
+               {-590, 0, 50, true}, {0, 961, 50, false}, {0, -960, 0, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Orvane::UIUtils::GetIsUIVisible(c.x, c.y, c.offset), c.visible)
+        << c.x << "," << c.y << " offset " << c.offset;
+  }
+  engine::input::Screen::SetSize(1080, 1920);
+}
+
+}  // namespace
