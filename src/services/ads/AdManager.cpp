@@ -24,9 +24,19 @@ constexpr int kWatchedAdsTaskType = 5;
 
 std::string TwoDigits(int adId) { return fmt::format("{:02d}", adId); }
 
+void OnRewardFail() {
+  UIManager::Instance().OpenWindow("Common/MsgWindow", Localization::Instance().GetValue("adFail"));
+}
+
+void OnFullAdShown() { UMManager::Instance().CallUm("FullADShow"); }
+
 }  // namespace
 
-void AdManager::Init() { AdUtils::Init(); }
+void AdManager::Init() {
+  AdUtils::Init();
+  // Requests before the permissions are granted end in the failure message.
+  AdUtils::SetCallbacks(OnRewardFail, OnFullAdShown, GameStatus::Pause, GameStatus::Continue);
+}
 
 void AdManager::Init(const std::string& adChannel) {
   const auto& players = Configs::ChannelID().adPlayer;
@@ -37,14 +47,8 @@ void AdManager::Init(const std::string& adChannel) {
     player = players.begin()->second;
   }
   if (!player) engine::Log::Warning("no ad player is registered; rewarded videos stay off");
-  AdUtils::Init(
-      player, RuntimeConfig::ShowSplashAd,
-      [] {
-        UIManager::Instance().OpenWindow("Common/MsgWindow",
-                                         Localization::Instance().GetValue("adFail"));
-      },
-      [] { UMManager::Instance().CallUm("FullADShow"); }, [] { GameStatus::Pause(); },
-      [] { GameStatus::Continue(); });
+  AdUtils::Init(player, RuntimeConfig::ShowSplashAd, OnRewardFail, OnFullAdShown, GameStatus::Pause,
+                GameStatus::Continue);
 }
 
 void AdManager::ShowRewardAd(int adId, std::function<void()> onAdSuccess) {

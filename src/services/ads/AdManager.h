@@ -17,7 +17,7 @@ class AdManager : public Singleton<AdManager> {
   bool skinFullAd = false;
   float fulladTimer = 0.0f;
 
-  // The start-up state of the ad layer, with the empty player.
+  // The start-up state of the ad layer: the empty player, with the game's hooks installed.
   void Init();
   // Picks the player named adChannel in the channel's registry (else the first registered)
   // and initialises the ad layer with it and the game's hooks.

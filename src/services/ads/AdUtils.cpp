@@ -36,12 +36,18 @@ void AdUtils::Init() {
   m_adPlayer->Init(false);
 }
 
-void AdUtils::Init(std::shared_ptr<IADPlayer> player, bool splashAd, Callback onPlayRewardFail,
-                   Callback onFullShow, Callback onShow, Callback onHide) {
+void AdUtils::SetCallbacks(Callback onPlayRewardFail, Callback onFullShow, Callback onShow,
+                           Callback onHide) {
   onRewardAdFail = std::move(onPlayRewardFail);
   onFullAdShow = std::move(onFullShow);
   onAdShow = std::move(onShow);
   onAdHide = std::move(onHide);
+}
+
+void AdUtils::Init(std::shared_ptr<IADPlayer> player, bool splashAd, Callback onPlayRewardFail,
+                   Callback onFullShow, Callback onShow, Callback onHide) {
+  SetCallbacks(std::move(onPlayRewardFail), std::move(onFullShow), std::move(onShow),
+               std::move(onHide));
   m_adPlayer = player ? std::move(player) : std::make_shared<EmptyAdPlayer>();
   m_adPlayer->Init(splashAd);
   RewardVideoAdLoaded = m_adPlayer->LoadRewardAD();

@@ -15,9 +15,12 @@ class AdUtils {
  public:
   using Callback = std::function<void()>;
 
-  // The start-up state: an empty player, no video ready, no pending request, every retry
-  // clock at its initial value.
+  // The start-up state: an empty player, no video ready, no pending request, no hooks, every
+  // retry clock at its initial value.
   static void Init();
+  // Installs the hooks without changing the player.
+  static void SetCallbacks(Callback onPlayRewardFail, Callback onFullAdShow, Callback onAdShow,
+                           Callback onAdHide);
   // Takes the player and the hooks, initialises the player, then loads a rewarded video and an
   // interstitial.
   static void Init(std::shared_ptr<IADPlayer> player, bool splashAd, Callback onPlayRewardFail,
