@@ -57,8 +57,15 @@ int OVDock::BoothCap() const {
 
 int OVDock::TicketCap() const {
   const auto& r = levels_->RebuildPoint;
+  const int level = record_->TicketLevel;
+  // A dock loaded while standing on a rebuild point that is still due stays capped there;
+  // otherwise a restart would lift the ticket past the rebuild.
+  if (level >= 0 && level < static_cast<int>(r.size()) && r[static_cast<std::size_t>(level)] == 1 &&
+      CurIsReDockTicket(level)) {
+    return level;
+  }
   for (std::size_t j = 0; j < r.size(); ++j) {
-    if (r[j] == 1 && static_cast<int>(j) > record_->TicketLevel) return static_cast<int>(j);
+    if (r[j] == 1 && static_cast<int>(j) > level) return static_cast<int>(j);
   }
   return -1;
 }

@@ -12,6 +12,14 @@ using Orvane::CustomerPtr;
 using Orvane::OVDock;
 using UPT = Orvane::OVGameConfig::UpgradePointType;
 
+class RecordingSink : public Orvane::IAnalyticsSink {
+ public:
+  RecordingSink() { Orvane::Analytics::SetSink(this); }
+  ~RecordingSink() override { Orvane::Analytics::SetSink(nullptr); }
+  void DesignEvent(std::string_view name) override { events.emplace_back(name); }
+  std::vector<std::string> events;
+};
+
 class PortTest : public EconomyFixture {
  protected:
   OVDock& Dock(int i = 0) { return *port->Docks()[static_cast<std::size_t>(i)]; }
@@ -150,8 +158,11 @@ TEST_F(PortTest, EqualGoldBuysNothingAndBoatSpeedChangesEveryDock) {
   port->UpgradePort(UPT::portBoatSpeedLevel);
   EXPECT_EQ(port->Record().BoatSpeedLevel, 1);
   SetGold("{0,11}");
+  RecordingSink sink;
   port->UpgradePort(UPT::portBoatSpeedLevel);
+  EXPECT_EQ(sink.events, (std::vector<std::string>{"BoatSpeedLevelUp1"}));
   EXPECT_EQ(port->Record().BoatSpeedLevel, 2);
+  EXPECT_TRUE(port->Record().IsModify());
   EXPECT_EQ(Dock().creatBoatTick, 2000);
   EXPECT_EQ(Gold(), "1");
 }
@@ -171,7 +182,9 @@ TEST_F(PortTest, DockLengthOpensTheSecondDockAtEightAndTheThirdKeepsGrowing) {
   for (int i = 0; i < 4; ++i) port->UpgradePort(UPT::portDockLevel);
   EXPECT_EQ(Dock().DockLength(), 8);
   EXPECT_EQ(events, (std::vector<bool>{false, false, false, false}));
+  RecordingSink sink;
   port->UpgradePort(UPT::portDockLevel);
+  EXPECT_EQ(sink.events, (std::vector<std::string>{"DockLock2", "DockLevelUp6"}));
   ASSERT_EQ(port->Docks().size(), 2u);
   EXPECT_EQ(Dock(0).DockLength(), 8);
   EXPECT_EQ(Dock(1).DockID(), 102002);
@@ -193,16 +206,19 @@ TEST_F(PortTest, RebuildRaisesTheBoothPastItsCap) {
   dock.Record().BoothSpeedLevel = 6;
   dock.Record().TicketLevel = 5;
   dock.Record().SaveData();
-  // Booth levels 10 on need one rebuild: the cap is 9. The ticket track stops
-  // at its rebuild point 5.
+  // Booth levels 10 on need one rebuild: the cap is 9. The ticket track stops at its rebuild
+  // point 5, also when the dock is loaded standing on it.
   Build(true, false);
   OVDock& fresh = Dock();
   EXPECT_EQ(fresh.upgradePoints[UPT::dockBoothSpeedLevel].MaxLevel(), 9);
+  EXPECT_TRUE(fresh.upgradePoints[UPT::dockTicketLevel].IsMaxLevel());
   EXPECT_FALSE(fresh.CurIsReDockTicket(4));
   EXPECT_TRUE(fresh.CurIsReDockTicket(5));
   int rebuilt = 0;
   fresh.RebuildDockTicket.Add([&] { ++rebuilt; });
+  RecordingSink sink;
   fresh.UnLockDockTicket();
+  EXPECT_EQ(sink.events, (std::vector<std::string>{"RebuildTimes1020011"}));
   EXPECT_EQ(fresh.Record().BoothSpeedLevel, 10);
   EXPECT_EQ(fresh.Record().RebuildTimes, 1);
   EXPECT_EQ(fresh.Record().TicketLevel, 6);
