@@ -39,7 +39,6 @@ void EconomyWorld::WatchDock(OVDock& dock) {
 
 void EconomyWorld::WatchPark(OVPark& park) {
   ParkFlow& flow = flows_[park.ParkID()];
-  park.OnCustomerStartQueue.Add([&flow](const CustomerPtr&) { ++flow.arrivals; });
   park.OnCustomerEndGame.Add([&flow](int, const CustomerPtr&) { ++flow.riders; });
   park.TransporterToNext().OnCustomerStartMove.Add(
       [&flow](const CustomerPtr&) { ++flow.departures; });

@@ -18,8 +18,7 @@ namespace Orvane {
 class EconomyWorld {
  public:
   struct ParkFlow {
-    long long arrivals = 0;  // visitors who joined the queue
-    long long riders = 0;    // visitors who got off the ride
+    long long riders = 0;  // visitors who got off the ride
     long long departures = 0;
     // Visitors who found the queue full and travelled on.
     long long Skips() const { return departures - riders; }

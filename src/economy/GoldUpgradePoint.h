@@ -25,8 +25,6 @@ class GoldUpgradePoint : public IUpgradePoint {
   bool CanUpgrade(const BigNumber& sum) const override;
   BigNumber& OnUpgrade(BigNumber& sum, const std::function<void()>& onUpgrade) override;
 
-  float reduce() const { return reduce_; }
-
  private:
   void Compute(const std::vector<std::string>& levelgolds, int from);
 

@@ -53,7 +53,6 @@ class OVParkManager {
   const std::vector<OVPark*>& Parks() const { return order_; }
   OVPark* GetPark(int parkID);
   OVManagerData& Record() { return *record_; }
-  Transporter& LastTransporter() { return *lastTransporter_; }
 
  private:
   void InitPark(int parkID);
