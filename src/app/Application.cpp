@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "autoplay/EconomyAutoplay.h"
 #include "content/showcase/scene/Showcase.h"
 #include "data/Encryption.h"
 #include "engine/core/Log.h"
@@ -73,6 +74,24 @@ int RunFrames(engine::Engine& engine, engine::RenderSystem& render, const Option
   return static_cast<int>(engine::ExitCode::Ok);
 }
 
+// The economy alone, without scene or window, as fast as the machine allows. It plays on a
+// fresh memory store unless a save file is named.
+int RunAutoplay(const Options& options) {
+  Orvane::AutoplayOptions autoplay;
+  autoplay.seconds = options.seconds.value_or(3600.0);
+  autoplay.withAds = options.autoplay == "economy-ads";
+  autoplay.reportPath = options.reportPath;
+  autoplay.seed = options.seed.value_or(1);
+  if (!options.savePath.empty()) {
+    InstallStore(options);
+    autoplay.useInstalledStore = true;
+  }
+  engine::Engine engine;
+  const int code = Orvane::RunEconomyAutoplay(autoplay);
+  if (autoplay.useInstalledStore) engine::Storage::Current().Commit();
+  return code;
+}
+
 }  // namespace
 
 int Run(const Options& options) {
@@ -83,6 +102,8 @@ int Run(const Options& options) {
   if (!options.settingsPath.empty() && !engine::Settings::LoadFile(options.settingsPath))
     return static_cast<int>(engine::ExitCode::Usage);
   if (options.seed) engine::Random::Seed(*options.seed);
+
+  if (!options.autoplay.empty()) return RunAutoplay(options);
 
   InstallStore(options);
   engine::Engine engine;

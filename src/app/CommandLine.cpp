@@ -86,6 +86,19 @@ const std::vector<OptionSpec>& Specs() {
        [](Options& o, const std::string&, std::string&) { return o.showcase = true; }},
       {"--fullscreen", nullptr, "start in full screen (F11 toggles)",
        [](Options& o, const std::string&, std::string&) { return o.fullscreen = true; }},
+      {"--autoplay", "MODE",
+       "a bot plays: economy (the economy alone, no ads) or economy-ads (accepting every ad)",
+       [](Options& o, const std::string& v, std::string& why) {
+         if (v != "economy" && v != "economy-ads") return why = "economy or economy-ads", false;
+         o.autoplay = v;
+         return true;
+       }},
+      {"--report", "PATH", "where --autoplay writes its JSON report",
+       [](Options& o, const std::string& v, std::string& why) {
+         if (v.empty()) return why = "a file path", false;
+         o.reportPath = v;
+         return true;
+       }},
       {"--log-level", "LEVEL", "debug, info, warning, error or off (default info)",
        [](Options& o, const std::string& v, std::string& why) {
          if (!engine::Log::ParseLevel(v, o.logLevel))

@@ -23,6 +23,9 @@ struct Options {
   std::string screenshotPath;  // empty: no picture
   bool showcase = false;
   bool fullscreen = false;
+  // "economy" or "economy-ads": the bot plays the economy alone; empty: a person plays.
+  std::string autoplay;
+  std::string reportPath;
 };
 
 struct ParseResult {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "engine/core/Json.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -40,6 +43,7 @@ TEST(CommandLineTest, BadOptionsGiveOneClearLine) {
       {{"--seed", "-1"}, "--seed -1: expected a whole number from 0 to 4294967295"},
       {{"--log-level", "loud"}, "--log-level loud: expected one of debug, info, warning, error, off"},
       {{"--headless=yes"}, "--headless takes no value"},
+      {{"--autoplay", "game"}, "--autoplay game: expected economy or economy-ads"},
   };
   for (const auto& c : cases) {
     const auto r = app::ParseCommandLine(c.args);
@@ -61,6 +65,22 @@ TEST(ExecutableTest, RunsHeadlessFramesAndRejectsBadOptions) {
   EXPECT_EQ(RunExe("--headless --seconds 0.5 --dt 0.1 --save " + save), 0);
   EXPECT_EQ(RunExe("--frames"), 2);
   EXPECT_EQ(RunExe("--nonsense"), 2);
+}
+
+TEST(ExecutableTest, AutoplayWritesItsReportOrSaysWhyNot) {
+  testing_support::TempDir dir;
+  const auto report = dir / "report.json";
+  ASSERT_EQ(RunExe("--headless --autoplay economy --seconds 120 --report " + report.string()), 0);
+  std::ifstream in(report);
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto json = engine::ParseJson(text.str());
+  ASSERT_TRUE(json.has_value());
+  EXPECT_DOUBLE_EQ((*json)["game_seconds"].get<double>(), 120.0);
+  const auto& visitors = (*json)["visitors"];
+  EXPECT_EQ(visitors["created"].get<long long>(),
+            visitors["left"].get<long long>() + visitors["in_system"].get<long long>());
+  EXPECT_EQ(RunExe("--headless --autoplay economy --seconds 1 --report " + (dir / "no/such/dir/r.json").string()), 4);
 }
 
 }  // namespace
