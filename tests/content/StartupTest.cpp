@@ -69,8 +69,10 @@ TEST_F(StartupTest, ARefusedPermissionWaitsAtThePromptUntilAGrant) {
   EXPECT_FALSE(Entry()->isPerReady);
   EXPECT_EQ(Percent(), "35%");
   EXPECT_EQ(run_.Game(), nullptr);
+  ASSERT_TRUE(h.IsActive("UIRoot/PremissionWidget/Panel"));
   engine::Settings::Set(Orvane::NativeLibrary::kRefuseSetting, false);
-  Orvane::SystemUtils::Instance().CallPermisson();
+  ASSERT_TRUE(h.ClickNode("UIRoot/PremissionWidget/Panel/Retry"));
+  EXPECT_FALSE(h.IsActive("UIRoot/PremissionWidget/Panel"));
   EXPECT_TRUE(h.StepUntil([&] { return run_.PageOpen(); }, 2.0));
 }
 

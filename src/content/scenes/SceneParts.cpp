@@ -8,12 +8,14 @@
 #include "core/ui/UIPage.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/PremissionWidget.h"
 
 namespace content {
 
@@ -64,6 +66,21 @@ engine::Node* BuildUIRoot(engine::Scene& scene) {
   engine::Node* tips =
       UIBuilder::Child(*panel, "Tips", {0.5f, 0.0f}, {0.0f, 160.0f}, {900.0f, 80.0f});
   loading->txtTips = UIBuilder::Label(*tips, "", 40, engine::Color::white());
+
+  // The permission prompt, above the progress panel; shown when the permissions were refused.
+  engine::Node* prompt = UIBuilder::Fill(*root, "PremissionWidget");
+  auto* widget = prompt->AddComponent<Orvane::PremissionWidget>();
+  engine::Node* promptPanel = UIBuilder::Fill(*prompt, "Panel");
+  UIBuilder::Image(*promptPanel, engine::Color{0.05f, 0.1f, 0.16f, 0.85f});
+  UIBuilder::Label(
+      *UIBuilder::Child(*promptPanel, "Message", {0.5f, 0.5f}, {0.0f, 120.0f}, {900.0f, 240.0f}),
+      "游戏需要权限才能继续\nThe game needs permissions to continue", 48, engine::Color::white());
+  auto* retry =
+      UIBuilder::Button(*promptPanel, "Retry", {0.5f, 0.5f}, {0.0f, -120.0f}, {420.0f, 140.0f},
+                        "重试 Retry", engine::Color{0.2f, 0.7f, 0.35f, 1.0f});
+  retry->onClick.Add([widget] { widget->OnClick(); });
+  widget->child = promptPanel;
+  promptPanel->SetActive(false);
   return root;
 }
 

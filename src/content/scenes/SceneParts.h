@@ -15,8 +15,8 @@ engine::Node* CreateCanvasRoot(engine::Scene& scene, std::string name, int sorti
 // The same as a detached tree (for prefabs).
 std::unique_ptr<engine::Node> MakeCanvasTree(std::string name);
 
-// The UI root "UIRoot" with its holders "Page" and "Window" and the progress panel
-// "Page/AppLoading"; it survives scene loads.
+// The UI root "UIRoot" with its holders "Page" and "Window", the progress panel
+// "Page/AppLoading" and the permission prompt "PremissionWidget"; it survives scene loads.
 engine::Node* BuildUIRoot(engine::Scene& scene);
 
 // The loading screen "KTLoading" and the empty main page "KTPage".
