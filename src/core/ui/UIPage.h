@@ -23,7 +23,6 @@ class UIPage : public UIPanel {
 
  protected:
   engine::ui::TrackedRef<engine::ui::Button> m_btnGoBack;
-  bool m_isOpenedOnce = false;
 
  private:
   void OnBtnGoBack();
