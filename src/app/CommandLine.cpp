@@ -53,14 +53,16 @@ const std::vector<OptionSpec>& Specs() {
       {"--dt", "SECONDS", "length of a headless frame (default 1/60)",
        [](Options& o, const std::string& v, std::string& why) {
          double s = 0;
-         if (!ParseDouble(v, s) || s <= 0 || s > 1) return why = "a number of seconds in (0, 1]", false;
+         if (!ParseDouble(v, s) || s <= 0 || s > 1)
+           return why = "a number of seconds in (0, 1]", false;
          o.dt = static_cast<float>(s);
          return true;
        }},
       {"--seed", "N", "seed of the random generator",
        [](Options& o, const std::string& v, std::string& why) {
          std::int64_t n = 0;
-         if (!ParseInt(v, n) || n < 0 || n > 0xFFFFFFFFLL) return why = "a whole number from 0 to 4294967295", false;
+         if (!ParseInt(v, n) || n < 0 || n > 0xFFFFFFFFLL)
+           return why = "a whole number from 0 to 4294967295", false;
          o.seed = static_cast<std::uint32_t>(n);
          return true;
        }},
@@ -127,7 +129,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (name == s.name) spec = &s;
     if (!spec) return {std::nullopt, fmt::format("unknown option {} (try --help)", args[i])};
     if (spec->value && !inlineValue) {
-      if (i + 1 >= args.size()) return {std::nullopt, fmt::format("{} needs a value {}", name, spec->value)};
+      if (i + 1 >= args.size())
+        return {std::nullopt, fmt::format("{} needs a value {}", name, spec->value)};
       value = args[++i];
     } else if (!spec->value && inlineValue) {
       return {std::nullopt, fmt::format("{} takes no value", name)};
@@ -156,9 +159,12 @@ std::string Usage() {
 
 std::string DefaultSavePath() {
   std::string base;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home) base = std::string(home) + "/.local/share";
-  else base = ".";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    base = std::string(home) + "/.local/share";
+  else
+    base = ".";
   return base + "/harborland/save.db";
 }
 

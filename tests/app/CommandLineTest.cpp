@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -20,8 +20,8 @@ struct BadCase {
 
 TEST(CommandLineTest, ReadsEveryOption) {
   const auto r = app::ParseCommandLine({"--headless", "--frames", "10", "--seconds=2.5", "--dt",
-                                        "0.1", "--seed", "7", "--save", "/tmp/x.db",
-                                        "--settings", "s.json", "--log-level", "warning"});
+                                        "0.1", "--seed", "7", "--save", "/tmp/x.db", "--settings",
+                                        "s.json", "--log-level", "warning"});
   ASSERT_TRUE(r.options) << r.error;
   const app::Options& o = *r.options;
   EXPECT_TRUE(o.headless);
@@ -41,7 +41,8 @@ TEST(CommandLineTest, BadOptionsGiveOneClearLine) {
       {{"--frames", "ten"}, "--frames ten: expected a whole number of 0 or more"},
       {{"--dt", "0"}, "--dt 0: expected a number of seconds in (0, 1]"},
       {{"--seed", "-1"}, "--seed -1: expected a whole number from 0 to 4294967295"},
-      {{"--log-level", "loud"}, "--log-level loud: expected one of debug, info, warning, error, off"},
+      {{"--log-level", "loud"},
+       "--log-level loud: expected one of debug, info, warning, error, off"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--autoplay", "game"}, "--autoplay game: expected economy or economy-ads"},
   };
@@ -53,7 +54,8 @@ TEST(CommandLineTest, BadOptionsGiveOneClearLine) {
 }
 
 int RunExe(const std::string& args) {
-  const int status = std::system((std::string(HARBORLAND_EXE) + " " + args + " >/dev/null 2>&1").c_str());
+  const int status =
+      std::system((std::string(HARBORLAND_EXE) + " " + args + " >/dev/null 2>&1").c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -80,7 +82,9 @@ TEST(ExecutableTest, AutoplayWritesItsReportOrSaysWhyNot) {
   const auto& visitors = (*json)["visitors"];
   EXPECT_EQ(visitors["created"].get<long long>(),
             visitors["left"].get<long long>() + visitors["in_system"].get<long long>());
-  EXPECT_EQ(RunExe("--headless --autoplay economy --seconds 1 --report " + (dir / "no/such/dir/r.json").string()), 4);
+  EXPECT_EQ(RunExe("--headless --autoplay economy --seconds 1 --report " +
+                   (dir / "no/such/dir/r.json").string()),
+            4);
 }
 
 }  // namespace

@@ -127,8 +127,8 @@ class Delegate<void(Args...)> {
     return key;
   }
 
-  DelegateToken Push(Function fn, std::weak_ptr<const void> owner, bool tracked,
-                     const void* object, MethodKey method) {
+  DelegateToken Push(Function fn, std::weak_ptr<const void> owner, bool tracked, const void* object,
+                     MethodKey method) {
     auto e = std::make_shared<Entry>();
     e->token = ++nextToken_;
     e->fn = std::move(fn);

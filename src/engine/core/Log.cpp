@@ -32,11 +32,16 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return spdlog::level::debug;
-    case LogLevel::Info: return spdlog::level::info;
-    case LogLevel::Warning: return spdlog::level::warn;
-    case LogLevel::Error: return spdlog::level::err;
-    case LogLevel::Off: break;
+    case LogLevel::Debug:
+      return spdlog::level::debug;
+    case LogLevel::Info:
+      return spdlog::level::info;
+    case LogLevel::Warning:
+      return spdlog::level::warn;
+    case LogLevel::Error:
+      return spdlog::level::err;
+    case LogLevel::Off:
+      break;
   }
   return spdlog::level::off;
 }
@@ -110,12 +115,18 @@ void Log::CloseFile() {
 }
 
 bool Log::ParseLevel(std::string_view text, LogLevel& out) {
-  if (text == "debug") out = LogLevel::Debug;
-  else if (text == "info") out = LogLevel::Info;
-  else if (text == "warning" || text == "warn") out = LogLevel::Warning;
-  else if (text == "error") out = LogLevel::Error;
-  else if (text == "off") out = LogLevel::Off;
-  else return false;
+  if (text == "debug")
+    out = LogLevel::Debug;
+  else if (text == "info")
+    out = LogLevel::Info;
+  else if (text == "warning" || text == "warn")
+    out = LogLevel::Warning;
+  else if (text == "error")
+    out = LogLevel::Error;
+  else if (text == "off")
+    out = LogLevel::Off;
+  else
+    return false;
   return true;
 }
 
@@ -138,9 +149,9 @@ bool LogCapture::Contains(std::string_view fragment) const { return Count(fragme
 
 std::size_t LogCapture::Count(std::string_view fragment) const {
   std::lock_guard lock(state_->mutex);
-  return static_cast<std::size_t>(std::count_if(
-      state_->lines.begin(), state_->lines.end(),
-      [&](const LogLine& l) { return l.text.find(fragment) != std::string::npos; }));
+  return static_cast<std::size_t>(
+      std::count_if(state_->lines.begin(), state_->lines.end(),
+                    [&](const LogLine& l) { return l.text.find(fragment) != std::string::npos; }));
 }
 
 void LogCapture::Clear() {

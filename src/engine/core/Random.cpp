@@ -15,9 +15,11 @@ std::uint32_t Random::NextUInt() { return static_cast<std::uint32_t>(Generator()
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
-  const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+  const auto span =
+      static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
   const std::uint64_t pick = (static_cast<std::uint64_t>(NextUInt()) * span) >> 32;
-  return static_cast<int>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(pick));
+  return static_cast<int>(static_cast<std::int64_t>(minInclusive) +
+                          static_cast<std::int64_t>(pick));
 }
 
 float Random::Value() {

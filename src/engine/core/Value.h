@@ -13,13 +13,13 @@ namespace engine {
 class Value {
  public:
   Value() = default;
-  Value(bool v) : v_(v) {}                    // NOLINT(google-explicit-constructor)
-  Value(int v) : v_(v) {}                     // NOLINT(google-explicit-constructor)
-  Value(long long v) : v_(v) {}               // NOLINT(google-explicit-constructor)
-  Value(float v) : v_(v) {}                   // NOLINT(google-explicit-constructor)
-  Value(double v) : v_(v) {}                  // NOLINT(google-explicit-constructor)
+  Value(bool v) : v_(v) {}                      // NOLINT(google-explicit-constructor)
+  Value(int v) : v_(v) {}                       // NOLINT(google-explicit-constructor)
+  Value(long long v) : v_(v) {}                 // NOLINT(google-explicit-constructor)
+  Value(float v) : v_(v) {}                     // NOLINT(google-explicit-constructor)
+  Value(double v) : v_(v) {}                    // NOLINT(google-explicit-constructor)
   Value(const char* v) : v_(std::string(v)) {}  // NOLINT(google-explicit-constructor)
-  Value(std::string v) : v_(std::move(v)) {}  // NOLINT(google-explicit-constructor)
+  Value(std::string v) : v_(std::move(v)) {}    // NOLINT(google-explicit-constructor)
 
   // Any other object, for example a pointer to a simulation object.
   template <typename T>

@@ -11,10 +11,10 @@ struct HttpOptions {
 };
 
 struct HttpResult {
-  bool ok = false;       // a complete answer with status 200–299
-  long status = 0;       // 0 when no answer arrived
+  bool ok = false;  // a complete answer with status 200–299
+  long status = 0;  // 0 when no answer arrived
   std::string body;
-  std::string error;     // why it failed, one line
+  std::string error;  // why it failed, one line
 };
 
 // One blocking GET.

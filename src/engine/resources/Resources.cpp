@@ -15,7 +15,8 @@ namespace {
 // else "resources" in the working folder.
 std::filesystem::path& RootPath() {
   static std::filesystem::path root = [] {
-    if (const char* env = std::getenv("HL_RESOURCES"); env && *env) return std::filesystem::path(env);
+    if (const char* env = std::getenv("HL_RESOURCES"); env && *env)
+      return std::filesystem::path(env);
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
@@ -29,11 +30,13 @@ std::filesystem::path& RootPath() {
 
 bool SafeRelative(std::string_view path) {
   // Resource paths are relative and stay inside the resource root.
-  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos)
+    return false;
   std::size_t start = 0;
   while (start <= path.size()) {
     const std::size_t slash = path.find('/', start);
-    const std::string_view part = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+    const std::string_view part =
+        path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
     if (part == "..") return false;
     if (slash == std::string_view::npos) break;
     start = slash + 1;

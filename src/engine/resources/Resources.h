@@ -56,9 +56,8 @@ class Resources {
   // A loader builds assets of kind T on first request (for example from files).
   template <typename T>
   static void SetLoader(std::function<std::shared_ptr<const T>(std::string_view)> loader) {
-    Loaders()[std::type_index(typeid(T))] = [loader](std::string_view p) -> std::shared_ptr<const void> {
-      return loader(p);
-    };
+    Loaders()[std::type_index(typeid(T))] =
+        [loader](std::string_view p) -> std::shared_ptr<const void> { return loader(p); };
   }
   // Forgets every registered and cached asset (tests).
   static void Clear();

@@ -217,15 +217,18 @@ void Engine::RunDestroys() {
       // An earlier destruction in this batch may have deleted n already; it then removed
       // itself from the batch lists through PrepareDestroy, so look it up in the live world.
       std::unique_ptr<Node> owned;
-      if (n->Parent()) owned = n->Parent()->TakeChild(n);
-      else if (n->GetScene()) owned = n->GetScene()->TakeRoot(n);
+      if (n->Parent())
+        owned = n->Parent()->TakeChild(n);
+      else if (n->GetScene())
+        owned = n->GetScene()->TakeRoot(n);
       if (!owned) continue;
       owned->PrepareDestroy();
       owned.reset();
       // Later entries of `tops` cannot be inside n (filtered above).
     }
   }
-  behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+  behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
+                    behaviours_.end());
 }
 
 void Engine::RunFrame(float unscaledSeconds) {

@@ -6,11 +6,13 @@
 
 namespace engine {
 
-std::int64_t HeadlessDriver::Run(std::optional<std::int64_t> frames, std::optional<double> seconds) {
+std::int64_t HeadlessDriver::Run(std::optional<std::int64_t> frames,
+                                 std::optional<double> seconds) {
   std::optional<std::int64_t> limit = frames;
   if (seconds) {
     // Whole frames covering the requested game time; rounding guards against 59.9999 frames.
-    const auto bySeconds = static_cast<std::int64_t>(std::llround(std::ceil(*seconds / dt_ - 1e-6)));
+    const auto bySeconds =
+        static_cast<std::int64_t>(std::llround(std::ceil(*seconds / dt_ - 1e-6)));
     limit = limit ? std::min(*limit, bySeconds) : bySeconds;
   }
   std::int64_t run = 0;

@@ -36,7 +36,9 @@ Node* Node::Child(std::size_t index) const {
   return index < children_.size() ? children_[index].get() : nullptr;
 }
 
-Node* Node::CreateChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
+Node* Node::CreateChild(std::string name) {
+  return AddChild(std::make_unique<Node>(std::move(name)));
+}
 
 Node* Node::AddChild(std::unique_ptr<Node> child, bool worldPositionStays) {
   Node* raw = child.get();
@@ -77,11 +79,14 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
   const Vector3 worldPos = Position();
   const Quaternion worldRot = Rotation();
   const Vector3 worldScale = LossyScale();
-  Scene* targetScene = parent ? (parent->live_ ? parent->scene_ : nullptr) : (live_ ? scene_ : nullptr);
+  Scene* targetScene =
+      parent ? (parent->live_ ? parent->scene_ : nullptr) : (live_ ? scene_ : nullptr);
 
   std::unique_ptr<Node> self;
-  if (parent_) self = parent_->TakeChild(this);
-  else if (live_ && scene_) self = scene_->TakeRoot(this);
+  if (parent_)
+    self = parent_->TakeChild(this);
+  else if (live_ && scene_)
+    self = scene_->TakeRoot(this);
   if (!self) {
     Log::Error("SetParent: only a node owned by a parent or a scene can be moved: " + name_);
     return;
@@ -108,8 +113,10 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
 
 std::unique_ptr<Node> Node::Detach() {
   std::unique_ptr<Node> self;
-  if (parent_) self = parent_->TakeChild(this);
-  else if (live_ && scene_) self = scene_->TakeRoot(this);
+  if (parent_)
+    self = parent_->TakeChild(this);
+  else if (live_ && scene_)
+    self = scene_->TakeRoot(this);
   if (!self) return nullptr;
   MarkTransformDirty();
   if (live_) SetLiveRecursive(nullptr, false);
@@ -127,10 +134,13 @@ int Node::SiblingIndex() const {
 
 void Node::SetSiblingIndex(int index) {
   std::vector<std::unique_ptr<Node>>* list = nullptr;
-  if (parent_) list = &parent_->children_;
-  else if (live_ && scene_) list = &scene_->roots_;
+  if (parent_)
+    list = &parent_->children_;
+  else if (live_ && scene_)
+    list = &scene_->roots_;
   if (!list) return;
-  auto it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == this; });
+  auto it =
+      std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == this; });
   if (it == list->end()) return;
   std::unique_ptr<Node> self = std::move(*it);
   list->erase(it);
@@ -171,9 +181,7 @@ Node* Node::FindDeep(std::string_view name) const {
   return nullptr;
 }
 
-std::string Node::Path() const {
-  return parent_ ? parent_->Path() + "/" + name_ : name_;
-}
+std::string Node::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 void Node::ForEachChild(const std::function<void(Node&)>& fn) const {
   for (std::size_t i = 0; i < children_.size(); ++i) fn(*children_[i]);
@@ -232,7 +240,8 @@ void Node::RefreshActive(bool parentActive) {
       }
     }
   }
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(activeInHierarchy_);
+  for (std::size_t i = 0; i < children_.size(); ++i)
+    children_[i]->RefreshActive(activeInHierarchy_);
 }
 
 void Node::SetLiveRecursive(Scene* scene, bool live) {
@@ -323,8 +332,10 @@ void Node::Destroy(Node* node) {
 void Node::DestroyImmediate(Node* node) {
   if (!node) return;
   std::unique_ptr<Node> owned;
-  if (node->parent_) owned = node->parent_->TakeChild(node);
-  else if (node->live_ && node->scene_) owned = node->scene_->TakeRoot(node);
+  if (node->parent_)
+    owned = node->parent_->TakeChild(node);
+  else if (node->live_ && node->scene_)
+    owned = node->scene_->TakeRoot(node);
   node->PrepareDestroy();
   owned.reset();
 }

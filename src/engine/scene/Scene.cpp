@@ -10,7 +10,9 @@ Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIn
 
 Scene::~Scene() { Unload(); }
 
-Node* Scene::CreateRoot(std::string name) { return AddRoot(std::make_unique<Node>(std::move(name))); }
+Node* Scene::CreateRoot(std::string name) {
+  return AddRoot(std::make_unique<Node>(std::move(name)));
+}
 
 Node* Scene::AddRoot(std::unique_ptr<Node> node) {
   Node* raw = node.get();
@@ -29,7 +31,8 @@ void Scene::InsertRoot(std::unique_ptr<Node> node, std::size_t index) {
 }
 
 std::unique_ptr<Node> Scene::TakeRoot(Node* node) {
-  auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& p) { return p.get() == node; });
+  auto it =
+      std::find_if(roots_.begin(), roots_.end(), [&](const auto& p) { return p.get() == node; });
   if (it == roots_.end()) return nullptr;
   std::unique_ptr<Node> out = std::move(*it);
   roots_.erase(it);

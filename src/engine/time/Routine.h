@@ -78,7 +78,9 @@ struct WaitAwaiter {
 };
 }  // namespace detail
 
-inline detail::WaitAwaiter NextFrame() { return {RoutineWait{RoutineWait::Kind::NextFrame, 0, {}}}; }
+inline detail::WaitAwaiter NextFrame() {
+  return {RoutineWait{RoutineWait::Kind::NextFrame, 0, {}}};
+}
 inline detail::WaitAwaiter EndOfFrame() {
   return {RoutineWait{RoutineWait::Kind::EndOfFrame, 0, {}}};
 }

@@ -9,8 +9,10 @@ namespace engine {
 
 namespace {
 Routine DelayRoutine(float seconds, bool realtime, std::function<void()> fn) {
-  if (realtime) co_await WaitForSecondsRealtime(seconds);
-  else co_await WaitForSeconds(seconds);
+  if (realtime)
+    co_await WaitForSecondsRealtime(seconds);
+  else
+    co_await WaitForSeconds(seconds);
   fn();
 }
 }  // namespace
@@ -102,7 +104,9 @@ void RoutineScheduler::Advance(float deltaTime, float unscaledDeltaTime, bool en
     bool ready = false;
     switch (w.kind) {
       case RoutineWait::Kind::NextFrame:
-      case RoutineWait::Kind::EndOfFrame: ready = true; break;
+      case RoutineWait::Kind::EndOfFrame:
+        ready = true;
+        break;
       case RoutineWait::Kind::Seconds:
         e.remaining -= deltaTime;
         ready = e.remaining <= kWaitEpsilon;
@@ -111,7 +115,9 @@ void RoutineScheduler::Advance(float deltaTime, float unscaledDeltaTime, bool en
         e.remaining -= unscaledDeltaTime;
         ready = e.remaining <= kWaitEpsilon;
         break;
-      case RoutineWait::Kind::Until: ready = !w.condition || w.condition(); break;
+      case RoutineWait::Kind::Until:
+        ready = !w.condition || w.condition();
+        break;
     }
     if (!ready) continue;
     if (!SafeResume(e.routine)) {
@@ -126,9 +132,9 @@ void RoutineScheduler::Advance(float deltaTime, float unscaledDeltaTime, bool en
 }
 
 std::size_t RoutineScheduler::Count() const {
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& p) {
-    return !p->routine.Done() && !p->stopped;
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(),
+                    [](const auto& p) { return !p->routine.Done() && !p->stopped; }));
 }
 
 void RoutineScheduler::Clear() {

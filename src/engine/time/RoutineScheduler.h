@@ -42,9 +42,9 @@ class RoutineScheduler {
     RoutineHandle id = 0;
     Routine routine;
     Owner owner;
-    float remaining = 0.0f;         // for the second-based waits
-    std::int64_t armedFrame = -1;   // frame in which the current wait began
-    std::uint64_t armedPass = 0;    // pass in which the current wait began
+    float remaining = 0.0f;        // for the second-based waits
+    std::int64_t armedFrame = -1;  // frame in which the current wait began
+    std::uint64_t armedPass = 0;   // pass in which the current wait began
     bool stopped = false;
   };
   bool OwnerOk(const Entry& e) const;

@@ -67,7 +67,8 @@ TEST_F(LifecycleTest, InactiveNodeWakesOnlyWhenActivated) {
   EXPECT_EQ(g_events, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
   n->SetActive(false);
   n->SetActive(true);
-  EXPECT_EQ(g_events, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.OnDisable", "p.OnEnable"}));
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.OnDisable", "p.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
@@ -85,7 +86,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
   Node* k = scene().CreateRoot("k");
   k->AddComponent<Killer>(n);
   engine_.RunFrame(0.004f);  // Killer starts and updates after d updated; d still late-updates
-  EXPECT_EQ(g_events, (std::vector<std::string>{"d.Update", "d.LateUpdate", "d.OnDisable", "d.OnDestroy"}));
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"d.Update", "d.LateUpdate", "d.OnDisable", "d.OnDestroy"}));
   EXPECT_EQ(scene().Find("d"), nullptr);
 }
 
@@ -95,7 +97,8 @@ TEST_F(LifecycleTest, SceneLoadCompletesOnTheNextFrameAndKeepsPersistentObjects)
   engine_.DontDestroyOnLoad(keep);
   Node* gone = scene().CreateRoot("gone");
   gone->AddComponent<Recorder>("gone");
-  engine_.RegisterScene("Next", 1, [](engine::Scene& s) { s.CreateRoot("fresh")->AddComponent<Recorder>("fresh"); });
+  engine_.RegisterScene(
+      "Next", 1, [](engine::Scene& s) { s.CreateRoot("fresh")->AddComponent<Recorder>("fresh"); });
   int loaded = 0;
   engine_.sceneLoaded.Add([&](engine::Scene& s) {
     ++loaded;
@@ -111,7 +114,8 @@ TEST_F(LifecycleTest, SceneLoadCompletesOnTheNextFrameAndKeepsPersistentObjects)
   EXPECT_NE(engine_.Find("keep"), nullptr);
   EXPECT_EQ(engine_.Find("gone"), nullptr);
   const std::vector<std::string> head(g_events.begin(), g_events.begin() + 4);
-  EXPECT_EQ(head, (std::vector<std::string>{"gone.OnDisable", "gone.OnDestroy", "fresh.Awake", "fresh.OnEnable"}));
+  EXPECT_EQ(head, (std::vector<std::string>{"gone.OnDisable", "gone.OnDestroy", "fresh.Awake",
+                                            "fresh.OnEnable"}));
   EXPECT_FALSE(engine_.LoadScene("Missing"));
 }
 

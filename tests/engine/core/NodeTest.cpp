@@ -41,7 +41,8 @@ TEST(NodeTest, WorldTransformComposesParentsAndReparentingCanKeepIt) {
 }
 
 TEST(NodeTest, EulerAnglesRoundTripInTheEngineOrder) {
-  for (Vector3 e : {Vector3{0, 90, 0}, Vector3{30, 45, 60}, Vector3{350, 10, 200}, Vector3{0, 0, 0}}) {
+  for (Vector3 e :
+       {Vector3{0, 90, 0}, Vector3{30, 45, 60}, Vector3{350, 10, 200}, Vector3{0, 0, 0}}) {
     const Vector3 back = Quaternion::Euler(e).EulerAngles();
     const Quaternion q1 = Quaternion::Euler(e);
     const Quaternion q2 = Quaternion::Euler(back);

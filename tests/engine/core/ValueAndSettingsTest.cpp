@@ -28,7 +28,8 @@ TEST(RandomTest, SeededSequencesRepeatAndRangesHoldTheirEnds) {
   std::vector<int> first;
   for (int i = 0; i < 20; ++i) first.push_back(engine::Random::Range(0, 3));
   engine::Random::Seed(42);
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(engine::Random::Range(0, 3), first[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(engine::Random::Range(0, 3), first[static_cast<std::size_t>(i)]);
   for (int v : first) EXPECT_TRUE(v >= 0 && v < 3);
   EXPECT_EQ(engine::Random::Range(5, 5), 5);
   for (int i = 0; i < 1000; ++i) {
@@ -40,12 +41,13 @@ TEST(RandomTest, SeededSequencesRepeatAndRangesHoldTheirEnds) {
 class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Settings::Declare({"test_url", "", "an address", [](const engine::Json& v, std::string& why) {
-                                 const auto s = v.get<std::string>();
-                                 if (s.empty() || s.rfind("https://", 0) == 0) return true;
-                                 why = "must start with https://";
-                                 return false;
-                               }});
+    engine::Settings::Declare(
+        {"test_url", "", "an address", [](const engine::Json& v, std::string& why) {
+           const auto s = v.get<std::string>();
+           if (s.empty() || s.rfind("https://", 0) == 0) return true;
+           why = "must start with https://";
+           return false;
+         }});
     engine::Settings::Declare({"test_timeout", 3, "seconds", {}});
   }
   void TearDown() override { engine::Settings::ResetOverrides(); }
