@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "autoplay/EconomyAutoplay.h"
+#include "content/scenes/GameScenes.h"
 #include "content/showcase/scene/Showcase.h"
 #include "data/Encryption.h"
 #include "engine/core/Log.h"
@@ -17,7 +18,6 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/ExitCode.h"
 #include "engine/runtime/HeadlessDriver.h"
-#include "engine/scene/Scene.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/Storage.h"
 #include "engine/store/StoreCommitter.h"
@@ -44,8 +44,8 @@ void RegisterScenes(engine::Engine& engine, const Options& options) {
     engine.LoadScene(content::kShowcaseScene);
     return;
   }
-  engine.RegisterScene("Boot", 0, [](engine::Scene& scene) { scene.CreateRoot("Boot"); });
-  engine.LoadScene(0);
+  content::RegisterGameScenes(engine);
+  engine.LoadScene("Boot");
 }
 
 // Runs the frames in a window, or headless; writes the screenshot when one was asked for.
@@ -99,6 +99,7 @@ int Run(const Options& options) {
   // Every setting must be declared before a settings file can override it.
   Orvane::Encryption::DeclareSettings();
   Orvane::DeclareServiceSettings();
+  content::DeclareGameSettings();
   if (!options.settingsPath.empty() && !engine::Settings::LoadFile(options.settingsPath))
     return static_cast<int>(engine::ExitCode::Usage);
   if (options.seed) engine::Random::Seed(*options.seed);
