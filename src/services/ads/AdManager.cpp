@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/ControllerManager.h"
-#include "core/game/GameStatus.h"
+#include "core/GameStatus.h"
 #include "core/ui/UIManager.h"
 #include "data/RuntimeConfig.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "core/game/GameStatus.h"
+#include "core/GameStatus.h"
 
 #include "engine/time/Time.h"
 
