@@ -6,7 +6,7 @@
 
 #include "content/scenes/GameScenes.h"
 #include "core/ControllerManager.h"
-#include "core/game/GameStatus.h"
+#include "core/GameStatus.h"
 #include "core/game/KTGameCtr.h"
 #include "core/startup/AppLoading.h"
 #include "core/ui/UIManager.h"

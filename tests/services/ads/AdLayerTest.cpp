@@ -8,7 +8,7 @@
 #include "core/ControllerManager.h"
 #include "core/GeneralController.h"
 #include "core/NativeControllerActivator.h"
-#include "core/game/GameStatus.h"
+#include "core/GameStatus.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/runtime/Engine.h"
