@@ -1,5 +1,6 @@
 #include "core/ui/UIBuilder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/scene/Node.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
+#include "engine/ui/Utf8.h"
 
 namespace Orvane {
 
@@ -52,7 +55,12 @@ engine::ui::Button* UIBuilder::Button(engine::Node& parent, std::string name,
   engine::Node* node = Child(parent, std::move(name), anchor, position, size);
   Image(*node, color);
   auto* button = node->AddComponent<engine::ui::Button>();
-  Label(*Fill(*node, "Text"), std::move(caption), static_cast<int>(size.y * 0.45f),
+  // The caption's size follows the button's height but shrinks until it fits on one line.
+  const float perUnit =
+      engine::ui::TextMetrics::Current().Measure(engine::ui::DecodeUtf8(caption), 1.0f);
+  float fontSize = size.y * 0.45f;
+  if (perUnit > 0.0f) fontSize = std::min(fontSize, size.x * 0.86f / perUnit);
+  Label(*Fill(*node, "Text"), std::move(caption), static_cast<int>(fontSize),
         engine::Color::white());
   return button;
 }
