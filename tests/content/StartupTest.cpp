@@ -36,7 +36,8 @@ TEST_F(StartupTest, TheLoadingSequenceAdvancesOneStepPerFrame) {
   testing_support::Harness& h = run_.harness;
   ASSERT_TRUE(h.Boot("Boot"));
   h.StepUntil([&] { return Scene() == "Main"; }, 1.0);
-  ASSERT_NE(Entry(), nullptr);
+  Orvane::GameEntry* entry = Entry();
+  ASSERT_NE(entry, nullptr);
   // The first wait ends with the frame the main scene loaded in: 10% passed already.
   EXPECT_TRUE(h.Logs().Contains("加载后台配置 10%"));
   EXPECT_EQ(Percent(), "35%");
@@ -52,7 +53,7 @@ TEST_F(StartupTest, TheLoadingSequenceAdvancesOneStepPerFrame) {
   EXPECT_TRUE(h.IsActive("UIRoot/Page/AppLoading"));
   h.Step();
   EXPECT_FALSE(h.IsActive("UIRoot/Page/AppLoading"));
-  EXPECT_EQ(Entry()->LoadingState(), 6);
+  EXPECT_EQ(entry->LoadingState(), 6);
   EXPECT_TRUE(h.StepUntil([&] { return run_.PageOpen(); }, 2.0));
 }
 
@@ -64,9 +65,10 @@ TEST_F(StartupTest, ARefusedPermissionWaitsAtThePromptUntilAGrant) {
   testing_support::Harness& h = run_.harness;
   ASSERT_TRUE(h.Boot("Boot"));
   h.StepSeconds(1.0);
-  ASSERT_NE(Entry(), nullptr);
-  EXPECT_EQ(Entry()->LoadingState(), 3);
-  EXPECT_FALSE(Entry()->isPerReady);
+  Orvane::GameEntry* entry = Entry();
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->LoadingState(), 3);
+  EXPECT_FALSE(entry->isPerReady);
   EXPECT_EQ(Percent(), "35%");
   EXPECT_EQ(run_.Game(), nullptr);
   ASSERT_TRUE(h.IsActive("UIRoot/PremissionWidget/Panel"));

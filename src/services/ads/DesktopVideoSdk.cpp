@@ -47,8 +47,10 @@ void DesktopVideoSdk::ShowRewardedVideo(const std::string& placement) {
   available_ = false;
   engine::Log::Info("ad sdk: showing a rewarded video for " + placement);
   const float seconds = static_cast<float>(engine::Settings::GetNumber(AdSettings::kVideoSeconds));
-  overlay_ = AdVideoOverlay::Create(seconds, [this](bool watched) { Finish(watched); });
-  overlay_->SetPaused(paused_);
+  AdVideoOverlay* overlay =
+      AdVideoOverlay::Create(seconds, [this](bool watched) { Finish(watched); });
+  overlay->SetPaused(paused_);
+  overlay_ = overlay;
   onRewardedVideoAdOpened.Invoke();
 }
 
