@@ -6,6 +6,7 @@
 #include "autoplay/EconomyAutoplay.h"
 #include "content/scenes/GameScenes.h"
 #include "content/showcase/scene/Showcase.h"
+#include "content/showcase/scene/UiAtlas.h"
 #include "data/Encryption.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -44,6 +45,7 @@ void RegisterScenes(engine::Engine& engine, const Options& options) {
     engine.LoadScene(content::kShowcaseScene);
     return;
   }
+  content::RegisterUiAtlas();
   content::RegisterGameScenes(engine);
   engine.LoadScene("Boot");
 }
