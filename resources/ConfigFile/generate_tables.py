@@ -103,8 +103,19 @@ REBUILD_EVERY = 12  # the ticket track stops at levels 12, 24, 36, 48 until the 
 DOCK_MULT = [1.0, 40.0, 3.0e4]
 DOCK_REBUILD_NEED = [[3, 7, 11, 16], [9, 13, 18, 23], [17, 22, 27, 32]]
 
+# The rate model leaves out how the chain of docks and parks compounds, so the real economy
+# grows about twice as fast from the second park on. Every dock and park cost column grows by
+# this further factor a level to make up for it; the player-level fit runs on the costs
+# without it, the economy the model does describe (see Economy).
+CHAIN_COST_GROWTH = 1.045
 
-def dock_rows(index):
+
+def chain_cost(level, extra):
+    """The further growth of a dock or park cost at a level (1 at level 1)."""
+    return extra ** (level - 1)
+
+
+def dock_rows(index, extra=CHAIN_COST_GROWTH):
     mult = DOCK_MULT[index]
     rows = []
     for l in range(1, DOCK_TICKET_LEVELS + 1):
@@ -115,10 +126,10 @@ def dock_rows(index):
         price = 4 * mult * 1.115 ** (l - 1) * 1.5 ** rebuilds_passed
         rows.append({
             "Level": l,
-            "BoothSpeedLevel": big(30 * mult * 1.5 ** (l - 1)),
+            "BoothSpeedLevel": big(30 * mult * 1.5 ** (l - 1) * chain_cost(l, extra)),
             "BoothSpeed": max(250, int(round(2500 * 0.955 ** (l - 1)))),
             "RebuildLevel": rebuilds_passed,
-            "TicketLevel": big(25 * mult * 1.24 ** (l - 1)),
+            "TicketLevel": big(25 * mult * 1.24 ** (l - 1) * chain_cost(l, extra)),
             "TicketPrice": big(price),
             "RebuildPoint": point,
             "RebuildNeedLevel": DOCK_REBUILD_NEED[index][need_index],
@@ -131,7 +142,9 @@ def dock_rows(index):
 PARK_LEVELS = 100
 PARK_MULT = [1.0, 120.0, 1.0e6, 2.0e10]
 PARK_UNLOCK_LEVEL = [1, 5, 14, 24]
-PARK_UNLOCK_TIME = [0, 90000, 600000, 1800000]
+# The last park builds in 10 minutes: while it builds, the older parks' tracks are so dear that
+# a longer build leaves a player with nothing to buy for over ten minutes.
+PARK_UNLOCK_TIME = [0, 90000, 600000, 600000]
 PARK_UNLOCK_GOLD = [0, 8.0e3, 2.0e8, 5.0e12]
 PARK_PLAY_TIME = [[8000, 9000, 10000, 11000], [10000, 11000, 12000, 13000],
                   [12000, 13000, 14000, 15000], [14000, 15000, 16000, 17000]]
@@ -151,28 +164,29 @@ def park_stage(seats):
     return len(STAGE_BOUNDS) - 1
 
 
-def park_rows(index):
+def park_rows(index, extra=CHAIN_COST_GROWTH):
     mult = PARK_MULT[index]
     rows = []
     for l in range(1, PARK_LEVELS + 1):
+        g = chain_cost(l, extra)
         seats = seat_count(l)
         in_seat = l <= SEAT_LEVELS
         in_volume = l <= VOLUME_LEVELS
         rows.append({
             "Level": l,
-            "TicketLevel": big(30 * mult * 1.2 ** (l - 1)),
+            "TicketLevel": big(30 * mult * 1.2 ** (l - 1) * g),
             "TicketPrice": big(7 * mult * 1.12 ** (l - 1)),
-            "SpeedLevel": big(60 * mult * 1.45 ** (l - 1)),
+            "SpeedLevel": big(60 * mult * 1.45 ** (l - 1) * g),
             "Speed": int(round(4 * (l - 1))),
-            "SeatLevel": big(150 * mult * 1.9 ** (l - 1)) if in_seat else "-1",
+            "SeatLevel": big(150 * mult * 1.9 ** (l - 1) * g) if in_seat else "-1",
             "SeatCount": seats if in_seat else -1,
             "ParkStep": park_stage(seats) if in_seat else -1,
             "Add": 5 * (l - 1) if in_seat else -1,
-            "FrequencyLevel": big(45 * mult * 1.5 ** (l - 1)),
+            "FrequencyLevel": big(45 * mult * 1.5 ** (l - 1) * g),
             "FreSpeed": int(round(3 * (l - 1))),
-            "TowerVolumeLevel": big(80 * mult * 1.7 ** (l - 1)) if in_volume else "-1",
+            "TowerVolumeLevel": big(80 * mult * 1.7 ** (l - 1) * g) if in_volume else "-1",
             "TowerVolume": 6 + 2 * (l - 1) if in_volume else -1,
-            "QueueVolumeLevel": big(70 * mult * 1.7 ** (l - 1)) if in_volume else "-1",
+            "QueueVolumeLevel": big(70 * mult * 1.7 ** (l - 1) * g) if in_volume else "-1",
             "QueueVolume": 8 + 3 * (l - 1) if in_volume else -1,
         })
     return rows
@@ -253,9 +267,11 @@ def decoration_rows(place):
 
 # ----------------------------------------------------------------------------------------
 # Player levels: reached at scheduled times (minutes) interpolated geometrically between
-# anchors; the last park opens around seven hours, later levels keep stretching.
+# anchors, set against the auto-player's measurement (the real game reaches levels 14 and 24 at
+# about 0.96 and 0.88 of the model's times): park 101003 opens at about two and a half hours,
+# the last park at about five; later levels keep stretching.
 PLAYER_LEVELS = 60
-ANCHORS = [(1, 0.0), (2, 1.2), (5, 11.0), (14, 110.0), (24, 370.0), (40, 900.0),
+ANCHORS = [(1, 0.0), (2, 1.2), (5, 11.0), (14, 150.0), (24, 345.0), (40, 900.0),
            (PLAYER_LEVELS + 1, 2400.0)]
 
 
@@ -293,7 +309,9 @@ FIRST_PARK_GOLD = 35  # seconds to the first rider of the first park
 
 
 class Economy:
-    """A rate model of the economy: steady flows instead of single visitors."""
+    """A rate model of the economy: steady flows instead of single visitors. It prices the
+    docks and parks without the chain's further cost growth, which stands in for what the
+    model leaves out."""
 
     def __init__(self):
         self.port = {
@@ -302,9 +320,9 @@ class Economy:
             "dock": Track(DOCK_COST),
         }
         self.docks = []
-        self.dock_tables = [dock_rows(i) for i in range(3)]
+        self.dock_tables = [dock_rows(i, extra=1.0) for i in range(3)]
         self.parks = []
-        self.park_tables = [park_rows(i) for i in range(4)]
+        self.park_tables = [park_rows(i, extra=1.0) for i in range(4)]
         self.managers = {}
         self.level = 1
         self.gold = 500.0
