@@ -82,12 +82,22 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
   EconomyWorld& world = *game;
   double lastPurchase = 0;
   bool lastParkOpen = false;
+  // The wait since the last purchase ends here: a purchase, the last park opening, or the end.
+  auto closeGap = [&] {
+    const double gap = now() - lastPurchase;
+    report.longestGapWithoutPurchase = std::max(report.longestGapWithoutPurchase, gap);
+    if (!lastParkOpen && gap > report.longestGapBeforeLastPark) {
+      report.longestGapBeforeLastPark = gap;
+      report.longestGapBeforeLastParkEnd = now();
+    }
+  };
   std::set<std::string> seen;
   auto milestone = [&](const std::string& name) {
     if (!seen.insert(name).second) return;
     report.milestones.push_back(
         {name, now(), NumUtils::SimpleToNormalValue(world.data.UserGameData().GetGold())});
     if (name == "park " + std::to_string(OVGameConfig::DefaultParkID.back()) + " opened") {
+      closeGap();
       lastParkOpen = true;
     }
   };
@@ -98,18 +108,11 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
   for (OVPark* park : world.parks->Parks())
     milestone("park " + std::to_string(park->ParkID()) + " opened");
 
-  AutoplayBot bot(world, options.withAds,
-                  {milestone, [&] {
-                     const double gap = now() - lastPurchase;
-                     report.longestGapWithoutPurchase =
-                         std::max(report.longestGapWithoutPurchase, gap);
-                     if (!lastParkOpen && gap > report.longestGapBeforeLastPark) {
-                       report.longestGapBeforeLastPark = gap;
-                       report.longestGapBeforeLastParkEnd = now();
-                     }
-                     lastPurchase = now();
-                     ++report.purchases;
-                   }});
+  AutoplayBot bot(world, options.withAds, {milestone, [&] {
+                                             closeGap();
+                                             lastPurchase = now();
+                                             ++report.purchases;
+                                           }});
 
   // Earned gold at each of the last 60 seconds, for the income over the last minute.
   std::deque<double> earnedBySecond;
@@ -124,12 +127,7 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
     }
   }
   frame = frames;
-  const double endGap = now() - lastPurchase;
-  report.longestGapWithoutPurchase = std::max(report.longestGapWithoutPurchase, endGap);
-  if (!lastParkOpen && endGap > report.longestGapBeforeLastPark) {
-    report.longestGapBeforeLastPark = endGap;
-    report.longestGapBeforeLastParkEnd = now();
-  }
+  closeGap();
 
   report.gameSeconds = now();
   UserGameData& user = world.data.UserGameData();
