@@ -29,40 +29,6 @@ void Localize::OnLanguageChanged() {
   OnLocalize();
 }
 
-void TMPLocalize::Show(std::vector<std::string> newValues) {
-  values = std::move(newValues);
-  LoadValue();
-  OnLocalize();
-}
-
-void TMPLocalize::ShowWithKey(const std::string& newKey, std::vector<std::string> newValues) {
-  key = newKey;
-  Show(std::move(newValues));
-}
-
-void TMPLocalize::OnLocalize() {
-  if (localizeVale.empty()) return;
-  if (!text) text = GetComponent<engine::ui::Text>();
-  if (text) text->SetText(Localization::Format(localizeVale, values));
-}
-
-void TextMeshLocalize::Show(std::vector<std::string> newValues) {
-  values = std::move(newValues);
-  LoadValue();
-  OnLocalize();
-}
-
-void TextMeshLocalize::ShowWithKey(const std::string& newKey, std::vector<std::string> newValues) {
-  key = newKey;
-  Show(std::move(newValues));
-}
-
-void TextMeshLocalize::OnLocalize() {
-  if (localizeVale.empty()) return;
-  if (!text) text = GetComponent<engine::ui::TextMesh>();
-  if (text) text->SetText(Localization::Format(localizeVale, values));
-}
-
 void ImageLocalize::ShowWithKey(const std::string& newKey) {
   key = newKey;
   LoadValue();

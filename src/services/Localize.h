@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/TrackedRef.h"
+#include "services/Localization.h"
 
 namespace Orvane {
 
@@ -33,36 +35,40 @@ class Localize : public engine::Component {
   void OnLanguageChanged();
 };
 
-// A localized UI text: the looked-up text with its placeholders filled from `values`.
-class TMPLocalize : public Localize {
+// A localized label (TLabel has SetText): the looked-up text with its placeholders filled from
+// `values`.
+template <typename TLabel>
+class FormattedLocalize : public Localize {
  public:
   // Placeholder values; five empty texts unless set.
   std::vector<std::string> values = std::vector<std::string>(5);
 
-  void Show(std::vector<std::string> newValues);
-  void ShowWithKey(const std::string& newKey, std::vector<std::string> newValues);
+  void Show(std::vector<std::string> newValues) {
+    values = std::move(newValues);
+    LoadValue();
+    OnLocalize();
+  }
+  void ShowWithKey(const std::string& newKey, std::vector<std::string> newValues) {
+    key = newKey;
+    Show(std::move(newValues));
+  }
 
  protected:
-  void OnLocalize() override;
+  void OnLocalize() override {
+    if (localizeVale.empty()) return;
+    if (!text) text = GetComponent<TLabel>();
+    if (text) text->SetText(Localization::Format(localizeVale, values));
+  }
 
  private:
-  engine::ui::TrackedRef<engine::ui::Text> text;
+  engine::ui::TrackedRef<TLabel> text;
 };
+
+// A localized UI text.
+class TMPLocalize : public FormattedLocalize<engine::ui::Text> {};
 
 // The same for a text label in the 3-D scene.
-class TextMeshLocalize : public Localize {
- public:
-  std::vector<std::string> values = std::vector<std::string>(5);
-
-  void Show(std::vector<std::string> newValues);
-  void ShowWithKey(const std::string& newKey, std::vector<std::string> newValues);
-
- protected:
-  void OnLocalize() override;
-
- private:
-  engine::ui::TrackedRef<engine::ui::TextMesh> text;
-};
+class TextMeshLocalize : public FormattedLocalize<engine::ui::TextMesh> {};
 
 // A localized image: the looked-up text names the sprite "Home/" + text, which the image
 // shows at its own size.
