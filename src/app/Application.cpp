@@ -64,10 +64,7 @@ int RunFrames(engine::Engine& engine, engine::RenderSystem& render, const Option
     engine::platform::WindowOptions windowOptions;
     windowOptions.fullscreen = options.fullscreen;
     auto window = engine::platform::WindowDriver::Create(engine, render, windowOptions);
-    if (!window) {
-      engine::Log::Error("no window could be opened; --headless runs without one");
-      return static_cast<int>(engine::ExitCode::Failure);
-    }
+    if (!window) return static_cast<int>(engine::ExitCode::Failure);  // the reason is logged
     window->Run(options.frames, options.seconds);
     if (!options.screenshotPath.empty()) pictureOk = window->Screenshot(options.screenshotPath);
   }

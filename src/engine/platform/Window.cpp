@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <string_view>
+
 #include "engine/core/Log.h"
 
 namespace engine::platform {
@@ -10,6 +12,16 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   if (options.offscreenDriver) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Errorf("window: SDL video cannot start: {}", SDL_GetError());
+    return nullptr;
+  }
+  // Without a display SDL falls back to drawing offscreen; a window meant to be seen would then
+  // run unseen for ever, so refuse it.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!options.hidden && !options.offscreenDriver && (driver == "offscreen" || driver == "dummy")) {
+    Log::Error(
+        "window: no display to show a window on (DISPLAY or WAYLAND_DISPLAY is not set); "
+        "--headless runs without one");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   // Holds the GL driver for the whole process, so that closing a window does not unload it.
