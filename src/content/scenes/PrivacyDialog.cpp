@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace content {
 
@@ -30,7 +31,7 @@ PrivacyDialog* PrivacyDialog::Show(std::function<void()> accept, std::function<v
   UIBuilder::Image(*UIBuilder::Fill(*root, "Backdrop"), engine::Color{0.05f, 0.1f, 0.16f, 0.7f});
   engine::Node* panel =
       UIBuilder::Child(*root, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 1000.0f});
-  UIBuilder::Image(*panel, engine::Color::white());
+  UIBuilder::Skin(*UIBuilder::Image(*panel, engine::Color::white()), "panel");
   UIBuilder::Label(
       *UIBuilder::Child(*panel, "Title", {0.5f, 1.0f}, {0.0f, -110.0f}, {800.0f, 120.0f}),
       "隐私政策 Privacy policy", 64, engine::Color{0.2f, 0.2f, 0.24f, 1.0f});
@@ -44,6 +45,8 @@ PrivacyDialog* PrivacyDialog::Show(std::function<void()> accept, std::function<v
   auto* rejectButton =
       UIBuilder::Button(*panel, "Reject", {0.5f, 0.0f}, {-190.0f, 130.0f}, {340.0f, 140.0f},
                         "拒绝 Reject", engine::Color{0.6f, 0.62f, 0.66f, 1.0f});
+  UIBuilder::Skin(*acceptButton->GetComponent<engine::ui::Image>(), "btn_green");
+  UIBuilder::Skin(*rejectButton->GetComponent<engine::ui::Image>(), "btn_grey");
   auto* dialog = root->AddComponent<PrivacyDialog>();
   dialog->accept_ = std::move(accept);
   dialog->reject_ = std::move(reject);

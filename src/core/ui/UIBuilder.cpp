@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -36,6 +37,14 @@ engine::ui::Image* UIBuilder::Image(engine::Node& node, engine::Color color) {
   return image;
 }
 
+void UIBuilder::Skin(engine::ui::Image& image, std::string_view sprite) {
+  auto found = engine::Resources::Load<engine::ui::Sprite>("Atlas/" + std::string(sprite));
+  if (!found) return;
+  image.SetSprite(std::move(found));
+  image.type = engine::ui::Image::Type::Sliced;
+  image.color = engine::Color::white();
+}
+
 engine::ui::Text* UIBuilder::Label(engine::Node& node, std::string text, int fontSize,
                                    engine::Color color) {
   engine::ui::RectTransform::Of(node);
@@ -59,7 +68,7 @@ engine::ui::Button* UIBuilder::Button(engine::Node& parent, std::string name,
   const float perUnit =
       engine::ui::TextMetrics::Current().Measure(engine::ui::DecodeUtf8(caption), 1.0f);
   float fontSize = size.y * 0.45f;
-  if (perUnit > 0.0f) fontSize = std::min(fontSize, size.x * 0.86f / perUnit);
+  if (perUnit > 0.0f) fontSize = std::min(fontSize, size.x * 0.78f / perUnit);
   Label(*Fill(*node, "Text"), std::move(caption), static_cast<int>(fontSize),
         engine::Color::white());
   return button;

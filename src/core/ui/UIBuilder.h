@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -26,6 +27,9 @@ class UIBuilder {
   // A child that fills its parent.
   static engine::Node* Fill(engine::Node& parent, std::string name);
   static engine::ui::Image* Image(engine::Node& node, engine::Color color);
+  // Dresses an image in the nine-sliced atlas sprite "Atlas/" + sprite, drawn in its own
+  // colours; without that sprite (no atlas loaded) the image keeps its plain colour.
+  static void Skin(engine::ui::Image& image, std::string_view sprite);
   // A centred label; it takes no pointer hits.
   static engine::ui::Text* Label(engine::Node& node, std::string text, int fontSize,
                                  engine::Color color);
