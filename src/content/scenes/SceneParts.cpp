@@ -78,6 +78,7 @@ engine::Node* BuildUIRoot(engine::Scene& scene) {
   auto* retry =
       UIBuilder::Button(*promptPanel, "Retry", {0.5f, 0.5f}, {0.0f, -120.0f}, {420.0f, 140.0f},
                         "重试 Retry", engine::Color{0.2f, 0.7f, 0.35f, 1.0f});
+  UIBuilder::Skin(*retry->GetComponent<engine::ui::Image>(), "btn_green");
   retry->onClick.Add([widget] { widget->OnClick(); });
   widget->child = promptPanel;
   promptPanel->SetActive(false);
@@ -88,8 +89,11 @@ std::unique_ptr<engine::Node> BuildKTLoading() {
   auto root = MakeCanvasTree("KTLoading");
   UIBuilder::Image(*root, kSea);
   auto* loading = root->AddComponent<Orvane::KTLoading>();
+  // The same face as the start-up panel, so the two loading screens read as one.
+  UIBuilder::Label(*UIBuilder::Child(*root, "Name", {0.5f, 0.5f}, {0.0f, 200.0f}, {900.0f, 160.0f}),
+                   "港湾乐园 Harborland", 96, engine::Color::white());
   engine::Node* title =
-      UIBuilder::Child(*root, "Title", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 140.0f});
+      UIBuilder::Child(*root, "Title", {0.5f, 0.5f}, {0.0f, -80.0f}, {900.0f, 140.0f});
   loading->txtTitle = UIBuilder::Label(*title, "", 72, engine::Color::white());
   engine::Node* tips =
       UIBuilder::Child(*root, "Tips", {0.5f, 0.0f}, {0.0f, 160.0f}, {900.0f, 80.0f});
