@@ -2,8 +2,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/input/PointerQueue.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/GlRenderer.h"
@@ -99,6 +102,29 @@ TEST(WindowDriverTest, TurnsWindowEventsIntoEngineInputAndDrawsFrames) {
   Push(quit);
   EXPECT_EQ(driver->Run(100), 1);  // the frame that saw the close request ends the loop
   EXPECT_TRUE(e.QuitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+// Without a display SDL would quietly draw offscreen; a window meant to be seen is refused.
+TEST(WindowTest, AVisibleWindowWithoutADisplayIsRefusedWithOneLine) {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const std::string savedDisplay = display ? display : "";
+  const std::string savedWayland = wayland ? wayland : "";
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  engine::LogCapture log;
+  engine::platform::WindowOptions options;  // visible, not on the offscreen driver
+  EXPECT_EQ(engine::platform::Window::Open(options), nullptr);
+  EXPECT_EQ(log.Count("no display to show a window on"), 1u);
+  options.hidden = true;
+  EXPECT_NE(engine::platform::Window::Open(options), nullptr);
+  if (display) setenv("DISPLAY", savedDisplay.c_str(), 1);
+  if (wayland) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
 }
 
 }  // namespace
