@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "support/Expect.h"
 
 namespace {
 
@@ -11,11 +12,7 @@ using engine::Node;
 using engine::Quaternion;
 using engine::Vector3;
 
-void ExpectNear(Vector3 a, Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+void ExpectNear(Vector3 a, Vector3 b) { testing_support::ExpectNear(a, b, 1e-4f); }
 
 TEST(NodeTest, WorldTransformComposesParentsAndReparentingCanKeepIt) {
   engine::Engine eng;

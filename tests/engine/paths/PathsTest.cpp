@@ -9,6 +9,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "support/Expect.h"
 
 namespace {
 
@@ -17,11 +18,7 @@ using engine::Node;
 using engine::Vector3;
 namespace paths = engine::paths;
 
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
+using testing_support::ExpectNear;
 
 // 0 -- 1 -- 2        5 (isolated); 1 lies off the line, so 0-1-2-4 is longer than 0-3-4
 // |         |

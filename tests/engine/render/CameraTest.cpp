@@ -7,6 +7,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "support/Expect.h"
 
 namespace {
 
@@ -44,9 +45,7 @@ TEST_P(CameraTest, ScreenAndWorldPointsRoundTrip) {
   for (const Vector3 p : {Vector3{2, 0, 5}, Vector3{-3, 1, 9}, Vector3{0.5f, -1, 2}}) {
     const Vector3 s = camera_->WorldToScreenPoint(p);
     const Vector3 back = camera_->ScreenToWorldPoint(s);
-    EXPECT_NEAR(back.x, p.x, 1e-3f);
-    EXPECT_NEAR(back.y, p.y, 1e-3f);
-    EXPECT_NEAR(back.z, p.z, 1e-3f);
+    testing_support::ExpectNear(back, p);
     // The ray through that screen point passes through the world point.
     const auto ray = camera_->ScreenPointToRay({s.x, s.y});
     const Vector3 along = ray.origin + ray.direction * Vector3::Dot(p - ray.origin, ray.direction);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/Mesh.h"
+#include "support/Expect.h"
 
 namespace {
 
@@ -25,9 +26,7 @@ TEST_P(PrimitiveTest, HasTheExpectedSizeAndOutwardNormals) {
   ASSERT_GT(mesh->TriangleCount(), 0u);
   EXPECT_EQ(mesh->Indices().size() % 3, 0u);
   const Vector3 extent = mesh->BoundsMax() - mesh->BoundsMin();
-  EXPECT_NEAR(extent.x, c.size.x, 1e-4f);
-  EXPECT_NEAR(extent.y, c.size.y, 1e-4f);
-  EXPECT_NEAR(extent.z, c.size.z, 1e-4f);
+  testing_support::ExpectNear(extent, c.size, 1e-4f);
   EXPECT_NEAR(mesh->BoundsCenter().y, 0.0f, 1e-4f);
   for (auto i : mesh->Indices()) ASSERT_LT(i, mesh->Vertices().size());
   if (!c.closed) return;

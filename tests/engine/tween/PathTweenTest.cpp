@@ -7,6 +7,7 @@
 #include "engine/tween/Curve.h"
 #include "engine/tween/PathTween.h"
 #include "engine/tween/TweenManager.h"
+#include "support/Expect.h"
 
 namespace {
 
@@ -15,11 +16,7 @@ using engine::Node;
 using engine::Vector3;
 namespace tw = engine::tween;
 
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
+using testing_support::ExpectNear;
 
 TEST(Curve, ConstantSpeedAlongStraightAndBentPaths) {
   // An L of two legs, 10 and 30 long: half the length lies 10 units into the second leg.
