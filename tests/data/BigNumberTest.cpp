@@ -13,6 +13,12 @@ using Orvane::NumUtils;
 
 std::vector<float> Groups(const BigNumber& n) { return n.GetData(); }
 
+BigNumber Of(const std::vector<float>& groups) {
+  BigNumber n;
+  n.SetData(groups);
+  return n;
+}
+
 TEST(BigNumberTest, FromIntSplitsIntoThousands) {
   EXPECT_EQ(Groups(BigNumber(123456)), (std::vector<float>{456, 123}));
   EXPECT_EQ(Groups(BigNumber(1000000)), (std::vector<float>{0, 0, 1}));
@@ -29,10 +35,8 @@ struct ArithmeticCase {
 class AddTest : public testing::TestWithParam<ArithmeticCase> {};
 
 TEST_P(AddTest, CarriesUpwards) {
-  BigNumber a;
-  a.SetData(GetParam().a);
-  BigNumber b;
-  b.SetData(GetParam().b);
+  BigNumber a = Of(GetParam().a);
+  BigNumber b = Of(GetParam().b);
   a.Add(b);
   EXPECT_EQ(Groups(a), GetParam().expected);
   EXPECT_EQ(a.sign, 1);
@@ -49,10 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AddTest,
 class SubtractTest : public testing::TestWithParam<ArithmeticCase> {};
 
 TEST_P(SubtractTest, BorrowsAndNeverGoesNegative) {
-  BigNumber a;
-  a.SetData(GetParam().a);
-  BigNumber b;
-  b.SetData(GetParam().b);
+  BigNumber a = Of(GetParam().a);
+  BigNumber b = Of(GetParam().b);
   a.Subtract(b);
   EXPECT_EQ(Groups(a), GetParam().expected);
   EXPECT_EQ(b.sign, 1);
@@ -115,13 +117,11 @@ TEST(BigNumberTest, MultipleReturnsTheReceiverAndCloneKeepsTheOriginal) {
 }
 
 TEST(BigNumberTest, MultiplePushesAFractionalTopDown) {
-  BigNumber two;
-  two.SetData(std::vector<float>{0, 1});
+  BigNumber two = Of(std::vector<float>{0, 1});
   two.Multiple(0.5f);
   EXPECT_EQ(Groups(two), (std::vector<float>{500}));
 
-  BigNumber three;
-  three.SetData(std::vector<float>{0, 500, 1});
+  BigNumber three = Of(std::vector<float>{0, 500, 1});
   three.Multiple(0.5f);  // 750 000: the top 0.5 joins the group below
   EXPECT_EQ(Groups(three), (std::vector<float>{0, 750}));
 }
@@ -129,8 +129,7 @@ TEST(BigNumberTest, MultiplePushesAFractionalTopDown) {
 TEST(BigNumberTest, MultipleFoldsBeyondTheTopUnit) {
   std::vector<float> full(57, 0.0f);
   full[56] = 999;
-  BigNumber n;
-  n.SetData(full);
+  BigNumber n = Of(full);
   n.Multiple(10.0f);
   EXPECT_EQ(n.Count(), 57u);
   EXPECT_FLOAT_EQ(n[56], 9990.0f);
@@ -143,10 +142,8 @@ TEST(BigNumberTest, CompareToWeighsGroupCountFirst) {
   };
   for (const Case& c : {Case{{5, 1}, {999}, 1}, Case{{999}, {5, 1}, -1}, Case{{5, 1}, {5, 1}, 0},
                         Case{{4, 2}, {5, 1}, 1}, Case{{5}, {}, 1}, Case{{}, {5}, -1}}) {
-    BigNumber a;
-    a.SetData(c.a);
-    BigNumber b;
-    b.SetData(c.b);
+    BigNumber a = Of(c.a);
+    BigNumber b = Of(c.b);
     EXPECT_EQ(a.CompareTo(b), c.expected);
   }
 }
@@ -161,8 +158,7 @@ TEST(BigNumberTest, GetPercentageUsesTheTopTwoGroups) {
 }
 
 TEST(BigNumberTest, RefreshMovesFractionsDownAndStripsTopZeros) {
-  BigNumber n;
-  n.SetData(std::vector<float>{0, 2.5f, 0, 0});
+  BigNumber n = Of(std::vector<float>{0, 2.5f, 0, 0});
   n.Refresh();
   EXPECT_EQ(Groups(n), (std::vector<float>{500, 2}));
 }
@@ -176,8 +172,7 @@ TEST(BigNumberTest, ShortenFloatValueTruncatesToTwoDecimals) {
 
 TEST(BigNumberTest, ArithmeticDoesNotGrowPastTheUnitTable) {
   std::vector<float> big(57, 999.0f);
-  BigNumber n;
-  n.SetData(big);
+  BigNumber n = Of(big);
   n.Add(BigNumber(1));
   EXPECT_EQ(n.Count(), 57u);
   EXPECT_FLOAT_EQ(n[56], 1000.0f);
