@@ -2,8 +2,9 @@
 
 namespace engine {
 
-// The resolution the game renders at. The game sets it; the window layer applies it.
-// Headless it is plain state, starting at the portrait reference size.
+// The resolution the game asks to render at (its device tier sets it). It is recorded, not
+// applied: on the desktop the window keeps the size the player gives it (the tier's full-screen
+// request would take the whole desktop), and the drawing surface is input::Screen.
 class Screen {
  public:
   static int Width() { return width_; }
