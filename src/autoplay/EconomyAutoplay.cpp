@@ -12,6 +12,7 @@
 
 #include "autoplay/AutoplayBot.h"
 #include "autoplay/EconomyWorld.h"
+#include "autoplay/PurchaseGaps.h"
 #include "data/NumUtils.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -80,25 +81,14 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
   auto now = [&frame] { return static_cast<double>(frame) / kFramesPerSecond; };
   auto game = std::make_unique<EconomyWorld>(0);
   EconomyWorld& world = *game;
-  double lastPurchase = 0;
-  bool lastParkOpen = false;
-  // The wait since the last purchase ends here: a purchase, the last park opening, or the end.
-  auto closeGap = [&] {
-    const double gap = now() - lastPurchase;
-    report.longestGapWithoutPurchase = std::max(report.longestGapWithoutPurchase, gap);
-    if (!lastParkOpen && gap > report.longestGapBeforeLastPark) {
-      report.longestGapBeforeLastPark = gap;
-      report.longestGapBeforeLastParkEnd = now();
-    }
-  };
+  PurchaseGaps gaps;
   std::set<std::string> seen;
   auto milestone = [&](const std::string& name) {
     if (!seen.insert(name).second) return;
     report.milestones.push_back(
         {name, now(), NumUtils::SimpleToNormalValue(world.data.UserGameData().GetGold())});
     if (name == "park " + std::to_string(OVGameConfig::DefaultParkID.back()) + " opened") {
-      closeGap();
-      lastParkOpen = true;
+      gaps.LastParkOpened(now());
     }
   };
   for (OVDock* dock : world.port->Docks())
@@ -109,8 +99,7 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
     milestone("park " + std::to_string(park->ParkID()) + " opened");
 
   AutoplayBot bot(world, options.withAds, {milestone, [&] {
-                                             closeGap();
-                                             lastPurchase = now();
+                                             gaps.Purchase(now());
                                              ++report.purchases;
                                            }});
 
@@ -127,7 +116,10 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
     }
   }
   frame = frames;
-  closeGap();
+  gaps.End(now());
+  report.longestGapWithoutPurchase = gaps.Longest();
+  report.longestGapBeforeLastPark = gaps.LongestBeforeLastPark();
+  report.longestGapBeforeLastParkEnd = gaps.LongestBeforeLastParkEnd();
 
   report.gameSeconds = now();
   UserGameData& user = world.data.UserGameData();
