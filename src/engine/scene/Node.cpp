@@ -125,10 +125,14 @@ std::unique_ptr<Node> Node::Detach() {
 }
 
 int Node::SiblingIndex() const {
-  const auto& list = parent_ ? parent_->children_ : (live_ && scene_ ? scene_->roots_ : children_);
-  if (!parent_ && !(live_ && scene_)) return 0;
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i].get() == this) return static_cast<int>(i);
+  const std::vector<std::unique_ptr<Node>>* list = nullptr;
+  if (parent_)
+    list = &parent_->children_;
+  else if (live_ && scene_)
+    list = &scene_->roots_;
+  if (!list) return 0;
+  for (std::size_t i = 0; i < list->size(); ++i)
+    if ((*list)[i].get() == this) return static_cast<int>(i);
   return 0;
 }
 
