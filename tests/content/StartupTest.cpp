@@ -3,7 +3,7 @@
 #include <string>
 
 #include "GameRun.h"
-#include "core/startup/GameEntry.h"
+#include "game/GameEntry.h"
 #include "data/UserData.h"
 #include "economy/GlobalEvent.h"
 #include "engine/scene/Node.h"

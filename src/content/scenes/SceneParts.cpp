@@ -1,8 +1,8 @@
 #include "content/scenes/SceneParts.h"
 
 #include "core/UIRoot.h"
-#include "core/startup/AppLoading.h"
-#include "core/startup/DontDestoryOnLoadSence.h"
+#include "game/AppLoading.h"
+#include "game/DontDestoryOnLoadSence.h"
 #include "core/ui/UIBuilder.h"
 #include "core/ui/UILoading.h"
 #include "core/ui/UIPage.h"

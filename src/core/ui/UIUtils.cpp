@@ -8,8 +8,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "services/Channel.h"
-#include "services/Configs.h"
 
 namespace Orvane {
 
@@ -52,12 +50,11 @@ void UIUtils::PopupScaleToCenter(engine::Node& center, engine::ui::Graphic& mask
   engine::ui::Fade(mask, 0.5f, kPopupSeconds).SetDelay(delay);
 }
 
-void UIUtils::DelayShowScale(engine::Node& obj) {
+void UIUtils::DelayShowScale(engine::Node& obj, bool overseasMarket) {
   obj.SetLocalScale(engine::Vector3::zero());
-  const bool overseas = Configs::ChannelConfig().Country == Countrys::overSeas;
   engine::tween::Scale(obj, 1.0f, 0.5f)
       .SetEase(engine::tween::Ease::OutBack)
-      .SetDelay(overseas ? 0.0f : 1.5f);
+      .SetDelay(overseasMarket ? 0.0f : 1.5f);
 }
 
 engine::Vector2 UIUtils::WorldToUIAnchPos(const engine::Node& target, const engine::Node& uiParent,

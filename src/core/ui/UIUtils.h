@@ -20,8 +20,9 @@ class UIUtils {
   static void PopupUpButtomToCenter(engine::Node& center, engine::ui::Graphic& mask, float delay);
   // The centre grows from scale 0 to 1 while the mask fades in to alpha 0.5.
   static void PopupScaleToCenter(engine::Node& center, engine::ui::Graphic& mask, float delay);
-  // Grows obj from 0 to 1 in 0.5 s, after 1.5 s (at once for the overseas market).
-  static void DelayShowScale(engine::Node& obj);
+  // Grows obj from 0 to 1 in 0.5 s, after 1.5 s (at once for the overseas market, which the
+  // caller reads from the channel description).
+  static void DelayShowScale(engine::Node& obj, bool overseasMarket);
 
   // The target's world position through the main camera onto the screen, then into uiParent's
   // local space, plus offset. (0, 0) plus offset when there is no main camera.

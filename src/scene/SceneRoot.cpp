@@ -1,4 +1,4 @@
-#include "core/game/SceneRoot.h"
+#include "scene/SceneRoot.h"
 
 namespace Orvane {
 

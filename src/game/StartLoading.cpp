@@ -1,4 +1,4 @@
-#include "core/startup/StartLoading.h"
+#include "game/StartLoading.h"
 
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"

@@ -1,4 +1,4 @@
-#include "core/startup/DeviceTier.h"
+#include "game/DeviceTier.h"
 
 #include "data/Utils.h"
 #include "engine/device/Application.h"

@@ -1,11 +1,11 @@
-#include "core/game/KTGameCtr.h"
+#include "game/KTGameCtr.h"
 
 #include <utility>
 
 #include "config/OVGameConfig.h"
 #include "core/ControllerClassRegistry.h"
 #include "core/ControllerManager.h"
-#include "core/game/SceneRoot.h"
+#include "game/ISceneRoot.h"
 #include "core/ui/UILoadingArg.h"
 #include "core/ui/UIManager.h"
 #include "data/GameData.h"
@@ -73,8 +73,8 @@ void KTGameCtr::BuildGame() {
 }
 
 void KTGameCtr::BindScene() {
-  engine::Node* node = engine::Engine::Current().Find(SceneRoot::kName);
-  SceneRoot* root = node ? node->GetComponent<SceneRoot>() : nullptr;
+  engine::Node* node = engine::Engine::Current().Find(ISceneRoot::kName);
+  ISceneRoot* root = node ? node->GetComponent<ISceneRoot>() : nullptr;
   if (!root) {
     engine::Log::Error("the game scene has no SceneRoot; the main page cannot open");
     return;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/startup/DeviceTier.h"
+#include "game/DeviceTier.h"
 #include "data/Utils.h"
 
 namespace {

@@ -3,21 +3,17 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
+#include "game/ISceneRoot.h"
 
 namespace Orvane {
-
-class KTGameCtr;
 
 // The game scene's root component on the object "SceneRoot": binds the scene's views to the
 // simulation and reports when the scene is ready. This one binds nothing and is ready at once;
 // the port and park views replace it.
-class SceneRoot : public engine::Component {
+class SceneRoot : public engine::Component, public ISceneRoot {
  public:
-  static constexpr const char* kName = "SceneRoot";
-
-  virtual void Init(KTGameCtr& controller, std::function<void()> onLoadingFinish);
-  // Called after the main page opened.
-  virtual void InItWindComplete() {}
+  void Init(KTGameCtr& controller, std::function<void()> onLoadingFinish) override;
+  void InItWindComplete() override {}
 };
 
 }  // namespace Orvane

@@ -1,4 +1,4 @@
-#include "core/startup/DontDestoryOnLoadSence.h"
+#include "game/DontDestoryOnLoadSence.h"
 
 #include "engine/runtime/Engine.h"
 

@@ -1,4 +1,4 @@
-#include "core/startup/AppLoading.h"
+#include "game/AppLoading.h"
 
 #include "core/UIRoot.h"
 #include "engine/core/Log.h"

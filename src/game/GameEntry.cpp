@@ -1,4 +1,4 @@
-#include "core/startup/GameEntry.h"
+#include "game/GameEntry.h"
 
 #include <memory>
 #include <string>
@@ -8,8 +8,8 @@
 #include "core/InputCenter.h"
 #include "core/NativeControllerActivator.h"
 #include "core/UIRoot.h"
-#include "core/startup/AppLoading.h"
-#include "core/startup/DeviceTier.h"
+#include "game/AppLoading.h"
+#include "game/DeviceTier.h"
 #include "core/ui/UIManager.h"
 #include "data/GameData.h"
 #include "data/PlayerprefsDataService.h"
