@@ -5,11 +5,6 @@
 #include "content/scenes/BootAdPlayer.h"
 #include "content/scenes/PrivacyDialog.h"
 #include "content/scenes/SceneParts.h"
-#include "game/KTGameCtr.h"
-#include "scene/SceneRoot.h"
-#include "game/DontDestoryOnLoadSence.h"
-#include "game/GameEntry.h"
-#include "game/StartLoading.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
@@ -17,6 +12,11 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "game/DontDestoryOnLoadSence.h"
+#include "game/GameEntry.h"
+#include "game/KTGameCtr.h"
+#include "game/StartLoading.h"
+#include "scene/SceneRoot.h"
 #include "services/Configs.h"
 #include "services/NativeLibrary.h"
 #include "services/ads/AdSettings.h"
@@ -55,7 +55,11 @@ void BuildMain(engine::Scene& scene) {
 }
 
 void BuildGame(engine::Scene& scene) {
-  AddMainCamera(scene);
+  // The main page moves the camera along the harbour by moving its parent, the rig; the camera's
+  // pose under the rig stays as the scene sets it.
+  engine::Node* rig = scene.CreateRoot("CameraRig");
+  engine::Node* camera = rig->CreateChild("Main Camera");
+  camera->AddComponent<engine::Camera>()->SetMain(true);
   scene.CreateRoot(Orvane::SceneRoot::kName)->AddComponent<Orvane::SceneRoot>();
 }
 
