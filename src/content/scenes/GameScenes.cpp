@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/harbour/HarbourScene.h"
 #include "content/scenes/BootAdPlayer.h"
 #include "content/scenes/PrivacyDialog.h"
 #include "content/scenes/SceneParts.h"
@@ -16,7 +17,6 @@
 #include "game/GameEntry.h"
 #include "game/KTGameCtr.h"
 #include "game/StartLoading.h"
-#include "scene/SceneRoot.h"
 #include "services/Configs.h"
 #include "services/NativeLibrary.h"
 #include "services/ads/AdSettings.h"
@@ -54,15 +54,6 @@ void BuildMain(engine::Scene& scene) {
   entry->AddComponent<Orvane::GameEntry>();
 }
 
-void BuildGame(engine::Scene& scene) {
-  // The main page moves the camera along the harbour by moving its parent, the rig; the camera's
-  // pose under the rig stays as the scene sets it.
-  engine::Node* rig = scene.CreateRoot("CameraRig");
-  engine::Node* camera = rig->CreateChild("Main Camera");
-  camera->AddComponent<engine::Camera>()->SetMain(true);
-  scene.CreateRoot(Orvane::SceneRoot::kName)->AddComponent<Orvane::SceneRoot>();
-}
-
 }  // namespace
 
 void DeclareGameSettings() {
@@ -79,6 +70,7 @@ void RegisterGameScenes(engine::Engine& engine) {
   Orvane::KTGameCtr::RegisterClass();
   engine::Resources::RegisterPrefab("UI/KTLoading", BuildKTLoading);
   engine::Resources::RegisterPrefab("UI/KTPage", BuildKTPage);
+  harbour::RegisterHarbourPrefabs();
   Orvane::NativeLibrary::SetPrivacyDialog(
       [](std::function<void()> accept, std::function<void()> reject) {
         PrivacyDialog::Show(std::move(accept), std::move(reject));
@@ -86,7 +78,7 @@ void RegisterGameScenes(engine::Engine& engine) {
   engine.RegisterScene("Boot", 0, BuildBoot);
   engine.RegisterScene(std::string(Orvane::Configs::kPrivacyScene), 1, BuildPrivacy);
   engine.RegisterScene(std::string(Orvane::Configs::kMainScene), 2, BuildMain);
-  engine.RegisterScene(Orvane::KTGameCtr::kScenePrefix, 3, BuildGame);
+  engine.RegisterScene(Orvane::KTGameCtr::kScenePrefix, 3, harbour::BuildHarbour);
 }
 
 }  // namespace content

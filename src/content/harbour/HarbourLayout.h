@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math/Vector3.h"
+
+// Where everything of the harbour lies. The harbour runs along z: the sea and the port at the
+// +z end, the parks one after another towards -z, the exit at the far end. The camera looks
+// along +x, so z runs across the screen and x goes up it. Distances are the simulation's and
+// the camera rig's (pier spacing, berth lanes, park slots); the models are sized to them.
+// Land is at y = 0, the sea at y = -1.
+namespace content::harbour {
+
+inline constexpr float kSeaLevel = -1.0f;
+
+// --- port -------------------------------------------------------------------------------------
+// The quay edge: the docks reach out from here towards +z.
+inline constexpr float kQuayZ = 8.0f;
+// The three dock places (SceneDock views), in DefaultDockID order.
+inline constexpr std::array<float, 3> kDockX = {0.0f, 55.0f, 110.0f};
+// Piers along a dock; the spacing is the dock model's.
+inline constexpr float kPierSpacing = 9.41911f;
+inline constexpr int kDockPiers = 28;  // the longest dock the port table reaches
+// Half the width of a dock's deck.
+inline constexpr float kDeckHalfWidth = 3.5f;
+// The booth of a dock, behind the root of its deck, in the dock's frame.
+inline constexpr float kBoothZ = -8.6f;
+// Where a dock's queue ends (the booth's window), in the dock's frame: one pier spacing before
+// the first pier, so that the queue path is eight spacings long and a visitor from pier k steps
+// onto it at (7 - k) / 8 of its length, where the simulation puts it.
+inline constexpr float kWindowZ = -kPierSpacing * 0.5f;
+inline constexpr float kQueueStartZ = kPierSpacing * 7.5f;
+// The promenade behind the booths and the road along the harbour.
+inline constexpr float kPromenadeZ = -16.0f;
+inline constexpr float kRoadX = 45.0f;
+
+// --- parks ------------------------------------------------------------------------------------
+// The park views, one per park slot of the build site (the camera rig's slots are a few units
+// off for the second park).
+inline constexpr std::array<float, 4> kParkZ = {-173.0f, -335.0f, -482.8f, -627.6f};
+// In a park's frame: the entrance gate on its port side, the exit gate on the far side.
+inline constexpr float kGateZ = 46.0f;
+inline constexpr float kEntranceZ = 38.0f;
+inline constexpr float kSideLaneX = -8.0f;
+// The exit of the harbour at the far end of the road.
+inline constexpr float kExitZ = -760.0f;
+inline constexpr float kLastRoadZ = -700.0f;
+
+// --- camera -------------------------------------------------------------------------------------
+// The camera's pose under the rig: behind and above the middle of the port, looking along +x.
+inline constexpr engine::Vector3 kCameraOffset{-92.0f, 150.0f, 0.0f};
+inline constexpr float kCameraPitch = 52.0f;
+inline constexpr float kCameraFieldOfView = 36.0f;
+
+}  // namespace content::harbour
