@@ -109,7 +109,7 @@ std::unique_ptr<Node> Build(const BoatLook& look) {
   // Rails along the sides.
   for (float x : {-W * 0.5f + 0.1f, W * 0.5f - 0.1f})
     parts.Add(Mesh::Box(), palette::Ink, {x, 1.65f, L * 0.05f}, {0.08f, 0.08f, L * 0.72f});
-  parts.Into(*body, "Trim");
+  parts.Into(*body, "Trim", "BoatTrim" + std::to_string(look.id));
 
   // Seats: the visitors stand on deck in rows of two, facing the bow.
   const int rows = (look.seats + 1) / 2;

@@ -1,6 +1,7 @@
 #include "content/harbour/Builder.h"
 
 #include <cmath>
+#include <map>
 
 #include "content/showcase/scene/Palette.h"
 #include "engine/paths/BezierPath.h"
@@ -42,11 +43,20 @@ void Shadows::Disc(Vector3 at, float diameter) {
              {diameter, 0.005f, diameter});
 }
 
-engine::Node* Merged::Into(engine::Node& parent, const std::string& name) const {
+engine::Node* Merged::Into(engine::Node& parent, const std::string& name,
+                           const std::string& sharedKey) const {
+  static std::map<std::string, std::shared_ptr<const engine::Mesh>> shared;
   engine::Node* n = parent.CreateChild(name);
-  if (!builder_.Empty()) {
-    n->AddComponent<engine::MeshRenderer>(builder_.Build(name), SolidMaterial(material_));
+  if (builder_.Empty()) return n;
+  std::shared_ptr<const engine::Mesh> mesh;
+  if (sharedKey.empty()) {
+    mesh = builder_.Build(name);
+  } else {
+    auto& slot = shared[sharedKey];
+    if (!slot) slot = builder_.Build(sharedKey);
+    mesh = slot;
   }
+  n->AddComponent<engine::MeshRenderer>(mesh, SolidMaterial(material_));
   return n;
 }
 

@@ -29,8 +29,11 @@ class Merged {
   // A box from `a` to `b` (any two opposite corners), turned about y by `yaw`.
   void Beam(engine::Vector3 a, engine::Vector3 b, float thickness, engine::Color color);
   bool Empty() const { return builder_.Empty(); }
-  // Adds the mesh as a renderer on a new child `name` of `parent`.
-  engine::Node* Into(engine::Node& parent, const std::string& name) const;
+  // Adds the mesh as a renderer on a new child `name` of `parent`. Models that are made many
+  // times (pooled boats and figures, a ride's cars, the piers) pass a key naming their shape,
+  // so that every copy shares one mesh and all of them draw in one instanced batch.
+  engine::Node* Into(engine::Node& parent, const std::string& name,
+                     const std::string& sharedKey = {}) const;
 
  private:
   engine::Color material_;
@@ -43,8 +46,9 @@ inline constexpr engine::Color kShadow{0.05f, 0.12f, 0.1f, 0.2f};
 class Shadows {
  public:
   void Disc(engine::Vector3 at, float diameter);
-  engine::Node* Into(engine::Node& parent, const std::string& name) const {
-    return discs_.Into(parent, name);
+  engine::Node* Into(engine::Node& parent, const std::string& name,
+                     const std::string& sharedKey = {}) const {
+    return discs_.Into(parent, name, sharedKey);
   }
 
  private:

@@ -31,34 +31,30 @@ const Color kTrousers[6] = {Color::FromHex(0x3A4A6B), Color::FromHex(0x5B4636),
                             Color::FromHex(0x3A3F4B), Color::FromHex(0x4C5A7A),
                             Color::FromHex(0x6B4F3A), Color::FromHex(0x2F4858)};
 
-void AddHeadwear(Node& head, int look) {
+// The hat or hair of a look, in the head's frame.
+void AddHeadwear(Merged& m, const engine::Matrix4x4& head, int look) {
   switch (look) {
     case 0:
-      AddPart(head, "Cap", Mesh::Cylinder(), palette::StripeBlue, {0, 0.34f, 0},
-              {0.78f, 0.1f, 0.78f});
-      AddPart(head, "Visor", Mesh::Box(), palette::StripeBlue, {0, 0.3f, 0.4f},
-              {0.6f, 0.06f, 0.3f});
+      m.Add(head, Mesh::Cylinder(), palette::StripeBlue, {0, 0.34f, 0}, {0.78f, 0.1f, 0.78f});
+      m.Add(head, Mesh::Box(), palette::StripeBlue, {0, 0.3f, 0.4f}, {0.6f, 0.06f, 0.3f});
       break;
     case 1:
-      AddPart(head, "Hair", Mesh::Sphere(), palette::WoodDark, {0, 0.14f, -0.06f},
-              {0.86f, 0.62f, 0.86f});
+      m.Add(head, Mesh::Sphere(), palette::WoodDark, {0, 0.14f, -0.06f}, {0.86f, 0.62f, 0.86f});
       break;
     case 2:
-      AddPart(head, "Hat", Mesh::Cone(), palette::Candy, {0, 0.62f, 0}, {0.7f, 0.6f, 0.7f});
-      AddPart(head, "Bobble", Mesh::Sphere(), palette::Lemon, {0, 0.95f, 0}, {0.2f, 0.2f, 0.2f});
+      m.Add(head, Mesh::Cone(), palette::Candy, {0, 0.62f, 0}, {0.7f, 0.6f, 0.7f});
+      m.Add(head, Mesh::Sphere(), palette::Lemon, {0, 0.95f, 0}, {0.2f, 0.2f, 0.2f});
       break;
     case 3:
-      AddPart(head, "Hair", Mesh::Sphere(), palette::Ink, {0, 0.16f, -0.1f}, {0.84f, 0.6f, 0.84f});
-      AddPart(head, "Bun", Mesh::Sphere(), palette::Ink, {0, 0.5f, -0.22f}, {0.36f, 0.36f, 0.36f});
+      m.Add(head, Mesh::Sphere(), palette::Ink, {0, 0.16f, -0.1f}, {0.84f, 0.6f, 0.84f});
+      m.Add(head, Mesh::Sphere(), palette::Ink, {0, 0.5f, -0.22f}, {0.36f, 0.36f, 0.36f});
       break;
     case 4:
-      AddPart(head, "Beret", Mesh::Cylinder(), palette::Lemon, {0, 0.36f, 0},
-              {0.92f, 0.08f, 0.92f});
+      m.Add(head, Mesh::Cylinder(), palette::Lemon, {0, 0.36f, 0}, {0.92f, 0.08f, 0.92f});
       break;
     default:
-      AddPart(head, "Hair", Mesh::Sphere(), palette::GoldDark, {0, 0.14f, -0.08f},
-              {0.86f, 0.6f, 0.86f});
-      AddPart(head, "Bow", Mesh::Box(), palette::Lilac, {0, 0.4f, -0.1f}, {0.56f, 0.2f, 0.2f});
+      m.Add(head, Mesh::Sphere(), palette::GoldDark, {0, 0.14f, -0.08f}, {0.86f, 0.6f, 0.86f});
+      m.Add(head, Mesh::Box(), palette::Lilac, {0, 0.4f, -0.1f}, {0.56f, 0.2f, 0.2f});
       break;
   }
 }
@@ -130,18 +126,24 @@ std::vector<std::shared_ptr<const engine::animation::AnimationClip>> FigureClips
 std::unique_ptr<Node> MakeVisitorLook(int look) {
   look = ((look % 6) + 6) % 6;
   auto root = std::make_unique<Node>(fmt::format("106{:03d}", look + 1));
+  // The parts are drawn 2.7 tall; the look stands kVisitorHeight tall.
+  constexpr float kScale = kVisitorHeight / 2.7f;
+  root->SetLocalScale({kScale, kScale, kScale});
   const Color shirt = palette::Shirts[look];
   const Color skin = look % 3 == 2 ? palette::SkinDark : palette::Skin;
   AddShadow(*root, 1.1f);
   Limb(*root, "LegL", {-kLegX, kHip, 0}, kTrousers[look], 1.05f, 0.36f);
   Limb(*root, "LegR", {kLegX, kHip, 0}, kTrousers[look], 1.05f, 0.36f);
   Node* body = Empty(*root, "Body", {0, kHip, 0});
-  AddPart(*body, "Torso", Mesh::Capsule(), shirt, {0, 0.48f, 0}, {0.86f, 0.52f, 0.68f});
+  // Torso, head and headwear move as one: one mesh per look.
+  Merged trunk;
+  trunk.Add(Mesh::Capsule(), shirt, {0, 0.48f, 0}, {0.86f, 0.52f, 0.68f});
+  const engine::Matrix4x4 head = Trs({0, 1.28f, 0}, Vector3::zero(), Vector3::one());
+  trunk.Add(head, Mesh::Sphere(), skin, {0, 0, 0}, {0.78f, 0.78f, 0.78f});
+  AddHeadwear(trunk, head, look);
+  trunk.Into(*body, "Trunk", "VisitorTrunk" + std::to_string(look));
   Limb(*body, "ArmL", {-kShoulderX, kShoulderY, 0}, shirt, 0.78f, 0.26f);
   Limb(*body, "ArmR", {kShoulderX, kShoulderY, 0}, shirt, 0.78f, 0.26f);
-  Node* head = Empty(*body, "Head", {0, 1.28f, 0});
-  AddPart(*head, "Face", Mesh::Sphere(), skin, {0, 0, 0}, {0.78f, 0.78f, 0.78f});
-  AddHeadwear(*head, look);
   auto* player = root->AddComponent<engine::animation::AnimationPlayer>();
   for (const auto& clip : FigureClips()) player->AddClip(clip);
   player->Play("idle");

@@ -7,7 +7,7 @@
 namespace content::harbour {
 
 // A visitor's height; the docks' queues space them about one height apart.
-inline constexpr float kVisitorHeight = 2.7f;
+inline constexpr float kVisitorHeight = 3.4f;
 
 // One of the six visitor looks (0..5): legs, body, arms and head as separate parts under an
 // animation player with the clips "walk", "idle", "car", "horse", "wheel" and "coaster".

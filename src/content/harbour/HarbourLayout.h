@@ -15,7 +15,7 @@ inline constexpr float kSeaLevel = -1.0f;
 
 // --- port -------------------------------------------------------------------------------------
 // The quay edge: the docks reach out from here towards +z.
-inline constexpr float kQuayZ = 8.0f;
+inline constexpr float kQuayZ = -18.0f;
 // The three dock places (SceneDock views), in DefaultDockID order.
 inline constexpr std::array<float, 3> kDockX = {0.0f, 55.0f, 110.0f};
 // Piers along a dock; the spacing is the dock model's.
@@ -31,7 +31,7 @@ inline constexpr float kBoothZ = -8.6f;
 inline constexpr float kWindowZ = -kPierSpacing * 0.5f;
 inline constexpr float kQueueStartZ = kPierSpacing * 7.5f;
 // The promenade behind the booths and the road along the harbour.
-inline constexpr float kPromenadeZ = -16.0f;
+inline constexpr float kPromenadeZ = -42.0f;
 inline constexpr float kRoadX = 45.0f;
 
 // --- parks ------------------------------------------------------------------------------------
@@ -48,8 +48,11 @@ inline constexpr float kLastRoadZ = -700.0f;
 
 // --- camera -------------------------------------------------------------------------------------
 // The camera's pose under the rig: behind and above the middle of the port, looking along +x.
-inline constexpr engine::Vector3 kCameraOffset{-92.0f, 150.0f, 0.0f};
-inline constexpr float kCameraPitch = 52.0f;
-inline constexpr float kCameraFieldOfView = 36.0f;
+// With a 30 degree field of view a 540 x 960 screen shows about 85 units across at the middle
+// of the view and from x = -25 to x = 165 up it: the three docks at the port, a whole park at
+// its slot.
+inline constexpr engine::Vector3 kCameraOffset{-110.0f, 231.0f, 0.0f};
+inline constexpr float kCameraPitch = 55.0f;
+inline constexpr float kCameraFieldOfView = 30.0f;
 
 }  // namespace content::harbour

@@ -60,16 +60,16 @@ void BuildWorld(Node& world) {
   Merged water;
   for (int i = 0; i < 40; ++i) {
     const float x = -60.0f + static_cast<float>((i * 37) % 240);
-    const float z = 20.0f + static_cast<float>((i * 53) % 180);
-    water.Add(Mesh::Sphere(), palette::Shallows, {x, kSeaLevel + 0.02f, z}, {6.0f, 0.02f, 0.6f});
+    const float z = 24.0f + static_cast<float>((i * 53) % 180);
+    water.Add(Mesh::Box(), palette::Shallows, {x, kSeaLevel + 0.02f, z}, {0.5f, 0.02f, 7.0f});
   }
   for (int i = 0; i < 30; ++i) {
     const float z = -20.0f - static_cast<float>(i) * 26.0f;
-    water.Add(Mesh::Sphere(), palette::Shallows,
+    water.Add(Mesh::Box(), palette::Shallows,
               {188.0f + static_cast<float>((i * 17) % 30), kSeaLevel + 0.02f, z},
-              {0.6f, 0.02f, 6.0f});
+              {7.0f, 0.02f, 0.5f});
   }
-  water.Add(Mesh::Box(), palette::Shallows, {175.0f, kSeaLevel + 0.01f, -380.0f},
+  water.Add(Mesh::Box(), palette::Shallows, {177.0f, kSeaLevel + 0.01f, -380.0f},
             {14.0f, 0.02f, 800.0f});
   water.Into(world, "Waves");
 
@@ -84,11 +84,22 @@ void BuildWorld(Node& world) {
   // The quay: a stone edge along the sea, the promenade behind the booths.
   land.Add(Mesh::Box(), palette::Hull, {(landFar + landNear) * 0.5f, -0.5f, kQuayZ - 0.6f},
            {landFar - landNear, 1.2f, 1.2f});
-  land.Add(Mesh::Box(), palette::Path, {45.0f, 0.02f, -4.0f}, {150.0f, 0.06f, 22.0f});
-  land.Add(Mesh::Box(), palette::Path, {45.0f, 0.03f, kPromenadeZ}, {150.0f, 0.06f, 5.0f});
+  land.Add(Mesh::Box(), palette::Path, {55.0f, 0.02f, kQuayZ - 7.0f}, {170.0f, 0.06f, 14.0f});
+  land.Add(Mesh::Box(), palette::Path, {60.0f, 0.03f, kPromenadeZ}, {130.0f, 0.06f, 5.0f});
+  for (float x : kDockX)
+    land.Add(Mesh::Box(), palette::Path, {x + 7.5f, 0.03f, (kQuayZ + kPromenadeZ) * 0.5f - 3.0f},
+             {4.0f, 0.06f, kQuayZ - kPromenadeZ - 4.0f});
   // The road along the harbour, and each park's side lane.
-  land.Add(Mesh::Box(), palette::Path, {kRoadX, 0.03f, (kPromenadeZ + kExitZ) * 0.5f},
-           {6.0f, 0.06f, kPromenadeZ - kExitZ});
+  // The road runs from park gate to park gate; inside a park its own paths take over.
+  float from = kPromenadeZ;
+  for (float z : kParkZ) {
+    const float to = z + park::kFenceSide + 6.0f;
+    land.Add(Mesh::Box(), palette::Path, {kRoadX, 0.03f, (from + to) * 0.5f},
+             {6.0f, 0.06f, from - to});
+    from = z - park::kFenceSide - 6.0f;
+  }
+  land.Add(Mesh::Box(), palette::Path, {kRoadX, 0.03f, (from + kExitZ) * 0.5f},
+           {6.0f, 0.06f, from - kExitZ});
   for (float z : kParkZ) {
     land.Add(Mesh::Box(), palette::Path, {kSideLaneX, 0.03f, z}, {3.0f, 0.06f, 100.0f});
     land.Add(Mesh::Box(), palette::Path, {(kSideLaneX + kRoadX) * 0.5f, 0.03f, z + 50.0f},
@@ -101,17 +112,20 @@ void BuildWorld(Node& world) {
     land.Add(Mesh::Box(), palette::StripeBlue, {x, 3.0f, kExitZ}, {1.4f, 6.0f, 1.4f});
   land.Add(Mesh::Box(), palette::StripeBlue, {kRoadX, 6.4f, kExitZ}, {14.0f, 1.4f, 1.4f});
   // Houses and a lighthouse by the port.
-  House(land, {-30, 0, -8}, 90, palette::StripeRed);
-  House(land, {-30, 0, -26}, 90, palette::StripeBlue);
-  House(land, {130, 0, -30}, -90, palette::Lemon);
-  land.Add(Mesh::Cylinder(), palette::Hull, {-40, 6.0f, 4.0f}, {4.0f, 6.0f, 4.0f});
-  land.Add(Mesh::Cylinder(), palette::StripeRed, {-40, 8.0f, 4.0f}, {4.05f, 1.0f, 4.05f});
-  land.Add(Mesh::Cylinder(), palette::Lemon, {-40, 13.0f, 4.0f}, {3.0f, 1.2f, 3.0f});
-  land.Add(Mesh::Cone(), palette::StripeRed, {-40, 15.2f, 4.0f}, {4.2f, 2.2f, 4.2f});
+  House(land, {-22, 0, kQuayZ - 12}, 90, palette::StripeRed);
+  House(land, {-22, 0, kQuayZ - 26}, 90, palette::StripeBlue);
+  House(land, {150, 0, kQuayZ - 14}, -90, palette::Lemon);
+  House(land, {150, 0, kQuayZ - 30}, -90, palette::Candy);
+  const float lz = kQuayZ + 4.0f;
+  land.Add(Mesh::Cylinder(), palette::Hull, {-34, 6.0f, lz}, {4.0f, 6.0f, 4.0f});
+  land.Add(Mesh::Cylinder(), palette::StripeRed, {-34, 8.0f, lz}, {4.05f, 1.0f, 4.05f});
+  land.Add(Mesh::Cylinder(), palette::Lemon, {-34, 13.0f, lz}, {3.0f, 1.2f, 3.0f});
+  land.Add(Mesh::Cone(), palette::StripeRed, {-34, 15.2f, lz}, {4.2f, 2.2f, 4.2f});
+  land.Add(Mesh::Box(), palette::Hull, {-34, -0.5f, lz}, {10.0f, 1.0f, 10.0f});
   Shadows shadows;
   // Trees along the road between the places.
   for (int i = 0; i < 60; ++i) {
-    const float z = -30.0f - static_cast<float>(i) * 12.5f;
+    const float z = kPromenadeZ - 12.0f - static_cast<float>(i) * 12.5f;
     bool inPark = false;
     for (float p : kParkZ) inPark = inPark || (z < p + 56.0f && z > p - 56.0f);
     if (inPark) continue;
@@ -120,8 +134,9 @@ void BuildWorld(Node& world) {
     Tree(land, shadows, {kRoadX + 8.0f + static_cast<float>(i % 2) * 2.0f, 0, z - 5.0f}, h + 0.6f);
     Tree(land, shadows, {110.0f + static_cast<float>((i * 7) % 30), 0, z - 3.0f}, h + 1.0f);
   }
-  for (const Vector3 t : {Vector3{-20, 0, -14}, Vector3{-14, 0, -24}, Vector3{20, 0, -28},
-                          Vector3{84, 0, -26}, Vector3{100, 0, -24}, Vector3{150, 0, -20}})
+  for (const Vector3 t :
+       {Vector3{-12, 0, kQuayZ - 40}, Vector3{22, 0, kQuayZ - 36}, Vector3{30, 0, kQuayZ - 48},
+        Vector3{84, 0, kQuayZ - 34}, Vector3{100, 0, kQuayZ - 50}, Vector3{130, 0, kQuayZ - 40}})
     Tree(land, shadows, t, 5.0f);
   land.Into(world, "Land");
   shadows.Into(world, "Shadows");
@@ -148,7 +163,7 @@ void BuildPort(Node& root) {
   Node* points = portNode->CreateChild("ManagerPoints");
   for (int i = 0; i < 4; ++i) {
     port->ManagerPoint.push_back(Empty(*points, "Point" + std::to_string(i),
-                                       {-8.0f - 4.5f * static_cast<float>(i), 0, -5.0f},
+                                       {-10.0f - 4.5f * static_cast<float>(i), 0, kQuayZ - 5.0f},
                                        {0, -90, 0}));
   }
   Node* fireworks = portNode->AddChild(MakeFireworks("Fireworks"));

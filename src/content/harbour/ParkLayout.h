@@ -12,7 +12,7 @@
 namespace content::harbour::park {
 
 inline constexpr float kFenceNear = -2.0f;
-inline constexpr float kFenceFar = 104.0f;
+inline constexpr float kFenceFar = 150.0f;
 inline constexpr float kFenceSide = 44.0f;
 inline constexpr int kStages = 4;
 
@@ -28,7 +28,7 @@ struct ParkLook {
   float towerHeight;  // the ride boards at this height
 };
 
-inline constexpr engine::Vector3 kTowerCenter{50.0f, 0.0f, 18.0f};
+inline constexpr engine::Vector3 kTowerCenter{42.0f, 0.0f, 14.0f};
 // The tower winds one and a quarter turns up from its foot on the +z side to the boarding
 // point on the +x side.
 inline constexpr float kTowerTurns = 1.25f;

@@ -126,26 +126,20 @@ void Tower(Merged& m, const ParkLook& look) {
       m.Add(Mesh::Cylinder(), palette::Hull, {a.x + out.x * 1.2f, a.y * 0.5f, a.z + out.z * 1.2f},
             {0.3f, std::max(a.y * 0.5f, 0.3f), 0.3f});
   }
-  // The deck on top, and a roof over it.
+  // The deck on top, with a flag; no roof, so that the climbers stay in sight.
   const Vector3 top = points.back();
   m.Add(Mesh::Box(), palette::Wood, {top.x + 2.2f, h - 0.2f, top.z}, {6.0f, 0.4f, 4.0f});
-  m.Add(Mesh::Cylinder(), look.theme, {c.x, h + 0.2f, c.z},
-        {r * 2.0f + 1.0f, 0.2f, r * 2.0f + 1.0f});
-  m.Add(Mesh::Cone(), look.accent, {c.x, h + 4.6f, c.z}, {r * 1.6f, 1.6f, r * 1.6f});
-  for (float a : {45.0f, 135.0f, 225.0f, 315.0f}) {
-    const float rad = a * kPi / 180.0f;
-    m.Add(Mesh::Cylinder(), palette::Hull,
-          {c.x + r * 0.7f * std::sin(rad), h + 2.0f, c.z + r * 0.7f * std::cos(rad)},
-          {0.2f, 1.9f, 0.2f});
-  }
+  m.Add(Mesh::Cylinder(), look.theme, {c.x, h + 0.15f, c.z}, {r * 1.9f, 0.15f, r * 1.9f});
+  m.Add(Mesh::Cylinder(), palette::Hull, {c.x, h + 3.0f, c.z}, {0.2f, 3.0f, 0.2f});
+  m.Add(Mesh::Box(), look.accent, {c.x, h + 5.2f, c.z + 1.1f}, {0.08f, 1.4f, 2.2f});
 }
 
 engine::ui::TextMesh* Counter(Node& parent, const std::string& name, Vector3 at) {
   Node* n = Empty(parent, name, at);
   auto* text = n->AddComponent<engine::ui::TextMesh>();
-  text->fontSize = 40;
+  text->fontSize = 32;
   text->characterSize = 0.09f;
-  text->color = palette::Hull;
+  text->color = palette::Ink;
   return text;
 }
 
@@ -176,6 +170,8 @@ std::unique_ptr<Node> MakeParkRoot(const ParkLook& look) {
   for (int i = 0; i < 9; ++i) {
     const float z = -38.0f + static_cast<float>(i) * 9.5f;
     Tree(m, s, {kFenceFar - 4.0f + (i % 2 == 0 ? 0.0f : -2.5f), 0, z}, 5.5f + (i % 3) * 0.8f);
+    Tree(m, s, {kFenceFar - 14.0f + (i % 2 == 0 ? -3.0f : 0.0f), 0, z + 4.0f},
+         4.5f + (i % 2) * 0.8f);
   }
   for (const Vector3 t : {Vector3{4, 0, 38}, Vector3{10, 0, 40}, Vector3{4, 0, -38},
                           Vector3{12, 0, -40}, Vector3{20, 0, 40}, Vector3{24, 0, -40}})
@@ -195,8 +191,12 @@ std::unique_ptr<Node> MakeParkGround(const ParkLook& look, int stage) {
   auto root = std::make_unique<Node>("l" + std::to_string(stage));
   Merged m;
   // The ride's plaza grows with the stage; flags, flower beds and (last) a fountain join it.
-  const float plaza = 24.0f + 6.0f * static_cast<float>(stage);
-  m.Add(Mesh::Cylinder(), palette::Path, {78.0f, 0.05f, 2.0f}, {plaza * 1.5f, 0.05f, plaza * 1.8f});
+  // Paths round the ride and out to the exit ways, wider with each stage.
+  const float w = 3.0f + static_cast<float>(stage);
+  Path(m, {34.0f, 0, 6.0f}, {34.0f, 0, -30.0f}, w);
+  Path(m, {34.0f, 0, 6.0f}, {100.0f, 0, 6.0f}, w);
+  Path(m, {100.0f, 0, 6.0f}, {100.0f, 0, -30.0f}, w);
+  Path(m, {34.0f, 0, -30.0f}, {100.0f, 0, -30.0f}, w);
   const int flags = 4 + 3 * stage;
   for (int i = 0; i < flags; ++i) {
     const float z = 36.0f - static_cast<float>(i) * (70.0f / static_cast<float>(flags));
@@ -253,9 +253,9 @@ std::unique_ptr<Node> MakeParkHolder(const ParkLook& look, int stage) {
     out.To = graph::NextOf(index);
     game->outSpline.push_back(out);
   }
-  game->queueText = Counter(*root, "QueueText", {38.0f, 5.0f, 31.0f});
-  game->towerText =
-      Counter(*root, "TowerText", park::kTowerCenter + Vector3{0, look.towerHeight + 8.0f, 0});
+  game->queueText = Counter(*root, "QueueText", {30.0f, 3.0f, 36.0f});
+  game->towerText = Counter(*root, "TowerText",
+                            park::kTowerCenter + Vector3{-look.towerRadius - 3.0f, 3.0f, 4.0f});
   game->UpgradeIconPos = Empty(*root, "UpgradeIconPos", {78.0f, 16.0f, 0});
   const Vector3 points[4] = {{24, 0, 30}, {28, 0, 8}, {16, 0, -12}, {88, 0, 34}};
   for (int i = 0; i < 4; ++i) {

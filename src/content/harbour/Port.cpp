@@ -54,16 +54,21 @@ std::unique_ptr<Node> MakePierStretch(int index) {
     deck.Add(Mesh::Sphere(), palette::Lemon, {-kDeckHalfWidth + 0.5f, lift + 3.3f, -half + 0.6f},
              {0.6f, 0.6f, 0.6f});
   }
-  deck.Into(*pier, "Deck");
+  deck.Into(*pier, "Deck", index % 2 == 1 ? "PierWithLamp" : "Pier");
   return pier;
 }
 
 // A little booth: the first, wooden one.
 void BoothKiosk(Merged& m) {
-  m.Add(Mesh::Box(), palette::Hull, {0, 1.3f, 0}, {4.0f, 2.6f, 3.2f});
-  m.Add(Mesh::Box(), palette::Wood, {0, 1.2f, 1.75f}, {4.2f, 0.3f, 0.6f});
-  m.Add(Mesh::Box(), palette::Sky, {0, 2.0f, 1.62f}, {2.4f, 0.9f, 0.06f});
-  m.Add(Mesh::Cone(), palette::StripeRed, {0, 3.5f, 0}, {5.4f, 1.8f, 4.6f});
+  m.Add(Mesh::Box(), palette::Wood, {0, 1.6f, 0}, {5.0f, 3.2f, 4.0f});
+  m.Add(Mesh::Box(), palette::Hull, {0, 1.4f, 2.15f}, {5.2f, 0.3f, 0.8f});
+  m.Add(Mesh::Box(), palette::Sky, {0, 2.3f, 2.02f}, {3.0f, 1.1f, 0.06f});
+  // A striped awning over the window and a pitched roof.
+  for (int i = 0; i < 5; ++i)
+    m.Add(Mesh::Box(), i % 2 == 0 ? palette::StripeRed : palette::Hull,
+          {-2.0f + static_cast<float>(i), 3.1f, 2.6f}, {1.0f, 0.12f, 1.6f}, {-15, 0, 0});
+  m.Add(Mesh::Box(), palette::StripeRed, {0, 3.6f, 0}, {5.6f, 0.5f, 4.6f});
+  m.Add(Mesh::Box(), palette::Lemon, {0, 4.3f, 0.6f}, {3.2f, 0.9f, 0.2f});
 }
 
 }  // namespace
@@ -111,7 +116,7 @@ std::unique_ptr<Node> MakeDockBooth(int rebuild) {
       }
       break;
   }
-  m.Into(*root, "Building");
+  m.Into(*root, "Building", "Booth" + std::to_string(rebuild));
   AddShadow(*root, rebuild < 2 ? 6.0f : 11.0f);
   return root;
 }
@@ -135,7 +140,7 @@ std::unique_ptr<Node> MakeDockModel() {
   cap.Add(Mesh::Cylinder(), palette::Hull, {kDeckHalfWidth - 0.3f, 2.0f, far},
           {0.14f, 2.0f, 0.14f});
   cap.Add(Mesh::Box(), palette::StripeRed, {kDeckHalfWidth - 1.0f, 3.4f, far}, {1.3f, 0.8f, 0.05f});
-  cap.Into(*end, "Rail");
+  cap.Into(*end, "Rail", "DockEnd");
   model->EndPoint = end;
   model->Rebuild = Empty(*root, "Rebuild", {0, 0, kBoothZ});
   model->SliderPoint = Empty(*root, "SliderPoint", {0, 9.0f, kBoothZ});
@@ -180,7 +185,7 @@ std::unique_ptr<Node> MakeDockRoot() {
       m.Add(Mesh::Cylinder(), palette::StripeRed, {0, kSeaLevel + 0.4f, z}, {1.2f, 0.6f, 1.2f});
       m.Add(Mesh::Cone(), palette::Hull, {0, kSeaLevel + 1.6f, z}, {0.9f, 1.0f, 0.9f});
     }
-    m.Into(*marker, "Marker");
+    m.Into(*marker, "Marker", "DockMarker");
     frame->buildPoint.push_back(marker);
   }
   return root;

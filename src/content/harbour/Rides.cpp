@@ -85,10 +85,11 @@ void BuildTrack(Merged& m, const Loop& loop, Color rail, Color pillar, float gau
 }
 
 // A train of cars along a loop: each car is keyed round the lap, the first car at the station
-// in the first pose and the others behind it.
+// in the first pose and the others behind it. carBody draws car c and names its variant (cars
+// of one variant share a mesh).
 void AddTrain(Node& ride, const Loop& loop, int cars, float spacing, int seatsPerCar,
-              const std::function<void(Merged&, int)>& carBody, float seatY, float seatRow,
-              std::vector<Keys>& tracks, Orvane::ParkCarView& view) {
+              const std::function<int(Merged&, int)>& carBody, const std::string& carKey,
+              float seatY, float seatRow, std::vector<Keys>& tracks, Orvane::ParkCarView& view) {
   Node* train = ride.CreateChild("Train");
   for (int c = 0; c < cars; ++c) {
     const std::string name = "Car" + std::to_string(c);
@@ -97,8 +98,8 @@ void AddTrain(Node& ride, const Loop& loop, int cars, float spacing, int seatsPe
     car->SetLocalPosition(loop.At(start));
     car->SetLocalRotation(loop.Facing(start));
     Merged body;
-    carBody(body, c);
-    body.Into(*car, "Body");
+    const int variant = carBody(body, c);
+    body.Into(*car, "Body", carKey + std::to_string(variant));
     for (int s = 0; s < seatsPerCar; ++s) {
       const float x = seatsPerCar == 1 ? 0.0f : (s % 2 == 0 ? -0.55f : 0.55f);
       const float z = seatsPerCar > 2 ? (s < 2 ? seatRow : -seatRow) : 0.0f;
@@ -127,13 +128,17 @@ void Finish(Node& ride, std::vector<Keys> tracks) {
 std::unique_ptr<Node> CarRide(const ParkLook& look, int stage) {
   auto root = std::make_unique<Node>("GSC" + std::to_string(stage));
   const Vector3 station = RideStation(look, stage);
-  const float a = 10.0f + 3.0f * static_cast<float>(stage);
-  const float b = 10.0f + 4.0f * static_cast<float>(stage);
+  const float a = 14.0f + 4.0f * static_cast<float>(stage);
+  const float b = 15.0f + 5.0f * static_cast<float>(stage);
   const float hills = stage == 0 ? 0.0f : 1.5f + 0.8f * static_cast<float>(stage);
+  // An oval whose upper left point is the station, so that the loop lies in the middle of the
+  // park, on the far side of the tower.
+  constexpr float kStart = kPi * 0.25f;
+  const float cx = station.x + a * std::cos(kStart), cz = station.z - b * std::sin(kStart);
   Loop loop([&](float t) {
     const float s = std::sin(2.0f * t);
-    return Vector3{station.x + a - a * std::cos(t), station.y + hills * s * s,
-                   station.z + b * std::sin(t)};
+    return Vector3{cx - a * std::cos(t + kStart), station.y + hills * s * s,
+                   cz + b * std::sin(t + kStart)};
   });
   Merged frame;
   BuildTrack(frame, loop, look.theme, palette::Hull, 1.8f);
@@ -156,8 +161,9 @@ std::unique_ptr<Node> CarRide(const ParkLook& look, int stage) {
         for (float x : {-1.1f, 1.1f})
           for (float z : {-0.9f, 0.9f})
             m.Add(Mesh::Cylinder(), palette::Ink, {x, 0.15f, z}, {0.6f, 0.12f, 0.6f}, {0, 0, 90});
+        return c % 2;
       },
-      0.55f, 0.0f, tracks, *view);
+      "Car" + std::to_string(look.parkID), 0.55f, 0.0f, tracks, *view);
   Finish(*root, std::move(tracks));
   return root;
 }
@@ -166,9 +172,9 @@ std::unique_ptr<Node> CarRide(const ParkLook& look, int stage) {
 
 std::unique_ptr<Node> Carousel(const ParkLook& look, int stage) {
   auto root = std::make_unique<Node>("GSC" + std::to_string(stage));
-  const float R = 5.5f + 2.0f * static_cast<float>(stage);
+  const float R = 6.0f + 2.5f * static_cast<float>(stage);
   const Vector3 station = RideStation(look, stage);
-  const Vector3 c{station.x + 1.5f + R, station.y, station.z};
+  const Vector3 c{station.x + 1.5f + R * 0.8f, station.y, station.z - R * 0.6f};
   Merged base;
   // A raised round stage on columns, with a skirt; the tower's top reaches its rim.
   base.Add(Mesh::Cylinder(), palette::Hull, {c.x, c.y - 0.4f, c.z},
@@ -188,14 +194,16 @@ std::unique_ptr<Node> Carousel(const ParkLook& look, int stage) {
   Node* spinner = Empty(*root, "Spinner", c);
   Merged top;
   top.Add(Mesh::Cylinder(), look.theme, {0, 0.15f, 0}, {2 * R, 0.15f, 2 * R});
-  top.Add(Mesh::Cylinder(), palette::Lemon, {0, 3.2f, 0}, {1.2f, 3.2f, 1.2f});
-  top.Add(Mesh::Cone(), look.theme, {0, 7.8f, 0}, {2 * R + 1.6f, 2.6f, 2 * R + 1.6f});
-  top.Add(Mesh::Cylinder(), palette::Lemon, {0, 6.55f, 0}, {2 * R + 1.65f, 0.3f, 2 * R + 1.65f});
-  top.Add(Mesh::Sphere(), palette::Lemon, {0, 9.4f, 0}, {1.0f, 1.0f, 1.0f});
-  // Stripes on the roof.
-  for (int i = 0; i < 12; ++i) {
-    const float a = static_cast<float>(i) / 12.0f * 360.0f;
-    top.Add(Mesh::Box(), palette::Hull, {0, 7.7f, 0}, {0.35f, 0.05f, 2 * R + 1.2f}, {-18.0f, a, 0});
+  top.Add(Mesh::Cylinder(), palette::Hull, {0, 0.32f, 0}, {2 * R + 0.1f, 0.05f, 2 * R + 0.1f});
+  // A crown over the middle only, so that the riders on the horses can be seen from above.
+  top.Add(Mesh::Cylinder(), palette::Lemon, {0, 3.8f, 0}, {1.4f, 3.8f, 1.4f});
+  const float crown = R * 0.5f + 1.0f;
+  top.Add(Mesh::Cone(), look.accent, {0, 9.2f, 0}, {crown * 2.0f, 2.4f, crown * 2.0f});
+  top.Add(Mesh::Cylinder(), palette::Lemon, {0, 8.0f, 0}, {crown * 2.05f, 0.3f, crown * 2.05f});
+  top.Add(Mesh::Sphere(), palette::Lemon, {0, 10.7f, 0}, {1.0f, 1.0f, 1.0f});
+  for (int i = 0; i < 8; ++i) {
+    const float a = static_cast<float>(i) / 8.0f * 2.0f * kPi;
+    top.Beam({0, 7.8f, 0}, {R * std::sin(a), 0.3f, R * std::cos(a)}, 0.12f, palette::Gold);
   }
   top.Into(*spinner, "Top");
   auto* view = root->AddComponent<Orvane::ParkCarView>();
@@ -229,7 +237,7 @@ std::unique_ptr<Node> Carousel(const ParkLook& look, int stage) {
     for (float x : {-0.25f, 0.25f})
       for (float z : {-0.45f, 0.45f})
         m.Add(Mesh::Capsule(), coats[h % 4], {x, -0.35f, z}, {0.18f, 0.35f, 0.18f});
-    m.Into(*horse, "Body");
+    m.Into(*horse, "Body", "Horse" + std::to_string(h % 4));
     Node* seat = Empty(*horse, "Seat", {0, 0.78f, -0.05f});
     seat->AddComponent<Orvane::ParkCarSeat>();
     view->box.push_back(horse);
@@ -250,7 +258,7 @@ std::unique_ptr<Node> Carousel(const ParkLook& look, int stage) {
 
 std::unique_ptr<Node> Wheel(const ParkLook& look, int stage) {
   auto root = std::make_unique<Node>("GSC" + std::to_string(stage));
-  const float R = 8.0f + 3.0f * static_cast<float>(stage);
+  const float R = 10.0f + 4.0f * static_cast<float>(stage);
   const Vector3 station = RideStation(look, stage);
   // The wheel stands across the view; its lowest gondola hangs at the boarding deck.
   const Vector3 hub{station.x + 4.0f, station.y + R + 1.0f, station.z};
@@ -263,7 +271,7 @@ std::unique_ptr<Node> Wheel(const ParkLook& look, int stage) {
   }
   frame.Add(Mesh::Box(), palette::Wood, {station.x + 1.0f, station.y - 0.5f, station.z},
             {6.0f, 0.4f, 5.0f});
-  frame.Add(Mesh::Box(), look.accent, {hub.x, 0.3f, hub.z}, {8.0f, 0.6f, R * 1.3f});
+  frame.Add(Mesh::Box(), palette::Hull, {hub.x, 0.2f, hub.z}, {7.0f, 0.4f, R * 1.2f});
   frame.Into(*root, "Frame");
   Node* wheel = Empty(*root, "Wheel", hub);
   Merged rim;
@@ -300,7 +308,7 @@ std::unique_ptr<Node> Wheel(const ParkLook& look, int stage) {
     m.Add(Mesh::Cylinder(), palette::Ink, {0, -0.5f, 0}, {0.12f, 0.5f, 0.12f});
     m.Add(Mesh::Box(), cabins[g % 3], {0, -1.8f, 0}, {1.6f, 1.3f, 2.6f});
     m.Add(Mesh::Box(), cabins[g % 3], {0, -0.95f, 0}, {1.8f, 0.2f, 2.8f});
-    m.Into(*gondola, "Cabin");
+    m.Into(*gondola, "Cabin", "Gondola" + std::to_string(g % 3));
     for (int s = 0; s < 2; ++s) {
       Node* seat = Empty(*gondola, "Seat" + std::to_string(s), {0, -2.3f, s == 0 ? -0.6f : 0.6f},
                          {0, s == 0 ? 0.0f : 180.0f, 0});
@@ -324,7 +332,7 @@ std::unique_ptr<Node> Coaster(const ParkLook& look, int stage) {
   auto root = std::make_unique<Node>("GSC" + std::to_string(stage));
   const Vector3 station = RideStation(look, stage);
   const float grow = static_cast<float>(stage);
-  const float a = 14.0f + 3.0f * grow, b = 26.0f + 4.0f * grow;
+  const float a = 18.0f + 4.0f * grow, b = 30.0f + 5.0f * grow;
   const float lift = 14.0f + 3.0f * grow;
   // Heights along the lap: level out of the station, the lift hill, the big drop, two hills.
   const float hk[] = {0.0f, 0.0f, lift, -6.5f, lift * 0.55f, -5.0f, lift * 0.4f, -3.0f, 0.0f};
@@ -356,8 +364,9 @@ std::unique_ptr<Node> Coaster(const ParkLook& look, int stage) {
         m.Add(Mesh::Box(), c == 0 ? palette::StripeRed : look.theme, {0, 0.5f, 0},
               {2.4f, 0.9f, 2.7f});
         m.Add(Mesh::Box(), palette::Lemon, {0, 1.05f, 1.25f}, {2.4f, 0.5f, 0.3f});
+        return c == 0 ? 0 : 1;
       },
-      0.55f, 0.0f, tracks, *view);
+      "Coaster" + std::to_string(look.parkID), 0.55f, 0.0f, tracks, *view);
   Finish(*root, std::move(tracks));
   return root;
 }

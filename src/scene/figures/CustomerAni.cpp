@@ -44,7 +44,7 @@ void CustomerAni::SetFlyCar(const std::string& sceneID) {
 void CustomerAni::SetAni(const std::string& trigger) {
   if (!animator) animator = node().GetComponentInChildren<engine::animation::AnimationPlayer>(true);
   if (animator) {
-    animator->SetEnabled(true);
+    // Play sets the pose at once, so a still pose needs no enabled player.
     animator->Play(trigger);
     animator->SetEnabled(trigger == kWalk);
   }

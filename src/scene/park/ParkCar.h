@@ -18,7 +18,8 @@ class ParkCarView;
 class SceneCustomer;
 
 // A park's ride on screen: its animation runs one cycle per ride lap while the simulation's
-// ride runs, and its seats carry the figures of the riders.
+// ride runs, and its seats carry the figures of the riders. Release lets go of the ride's events
+// when the stage changes; a ride that goes with its scene needs nothing, as the events skip it.
 class ParkCar : public engine::Component {
  public:
   engine::animation::AnimationPlayer* animator = nullptr;
@@ -41,8 +42,6 @@ class ParkCar : public engine::Component {
   SceneCustomer* OutBoard(int seatIndex);
   // Takes a seated figure off (the lowest seat first); none when no one sits.
   SceneCustomer* TakeAnyRider();
-
-  void OnDestroy() override { Release(); }
 
  private:
   void SeatUp(bool hideseat, int total);
