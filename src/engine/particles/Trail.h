@@ -27,6 +27,8 @@ class Trail : public Component {
   // Advances the trail by `seconds` as a frame would.
   void Simulate(float seconds);
 
+  void OnEnable() override;
+  void OnDisable() override;
   void LateUpdate() override;
 
  private:

@@ -5,9 +5,8 @@
 
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/Trail.h"
-#include "engine/runtime/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/TextMesh.h"
 
 namespace engine::platform {
@@ -106,36 +105,19 @@ void AddTrail(const particles::Trail& t, CameraPass& pass) {
   }
 }
 
-void Visit(const Node& node, const Camera& camera, Vector3 right, Vector3 up, CameraPass& pass) {
-  if (!node.ActiveInHierarchy()) return;
-  if (camera.SeesLayer(node.Layer())) {
-    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-      Component* c = node.ComponentAt(i);
-      if (!c->Enabled()) continue;
-      if (auto* tm = dynamic_cast<ui::TextMesh*>(c)) {
-        if (!tm->GetText().empty()) AddText(*tm, right, up, pass);
-      } else if (auto* e = dynamic_cast<particles::ParticleEmitter*>(c)) {
-        if (e->ParticleCount() > 0) AddParticles(*e, right, up, pass);
-      } else if (auto* t = dynamic_cast<particles::Trail*>(c)) {
-        if (t->Points().size() >= 2) AddTrail(*t, pass);
-      }
-    }
-  }
-  for (std::size_t i = 0; i < node.ChildCount(); ++i)
-    Visit(*node.Child(i), camera, right, up, pass);
-}
-
 }  // namespace
 
 void AddSceneExtras(const Camera& camera, CameraPass& pass) {
-  Engine* engine = Engine::TryCurrent();
-  if (!engine) return;
   const Vector3 right = camera.node().Right(), up = camera.node().Up();
-  for (Scene* scene : {engine->ActiveScene(), &engine->PersistentScene()}) {
-    if (!scene) continue;
-    for (std::size_t i = 0; i < scene->RootCount(); ++i)
-      Visit(*scene->RootAt(i), camera, right, up, pass);
-  }
+  // The registries hold exactly the enabled ones on live, active nodes.
+  for (const ui::TextMesh* tm : ComponentRegistry<ui::TextMesh>::All())
+    if (camera.SeesLayer(tm->node().Layer()) && !tm->GetText().empty())
+      AddText(*tm, right, up, pass);
+  for (const particles::ParticleEmitter* e : ComponentRegistry<particles::ParticleEmitter>::All())
+    if (camera.SeesLayer(e->node().Layer()) && e->ParticleCount() > 0)
+      AddParticles(*e, right, up, pass);
+  for (const particles::Trail* t : ComponentRegistry<particles::Trail>::All())
+    if (camera.SeesLayer(t->node().Layer()) && t->Points().size() >= 2) AddTrail(*t, pass);
   std::stable_sort(
       pass.dynamic.begin(), pass.dynamic.end(),
       [](const DynamicBatch& a, const DynamicBatch& b) { return a.distance > b.distance; });

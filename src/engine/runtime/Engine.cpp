@@ -134,13 +134,24 @@ Node* Engine::Find(std::string_view nameOrPath) const {
 // --- component registry --------------------------------------------------------------------
 
 void Engine::OnComponentEnabled(Component* c) {
+  c->behaviourSlot_ = behaviours_.size();
   behaviours_.push_back(c);
   if (!c->started_) starts_.push_back(c);
 }
 
 void Engine::OnComponentDisabled(Component* c) {
-  std::replace(behaviours_.begin(), behaviours_.end(), c, static_cast<Component*>(nullptr));
-  std::replace(starts_.begin(), starts_.end(), c, static_cast<Component*>(nullptr));
+  // The component knows its slot, so a scene with many components that switch on and off often
+  // (figures changing animation) does not search the whole list each time.
+  const std::size_t slot = c->behaviourSlot_;
+  if (slot < behaviours_.size() && behaviours_[slot] == c) {
+    behaviours_[slot] = nullptr;
+  } else {
+    std::replace(behaviours_.begin(), behaviours_.end(), c, static_cast<Component*>(nullptr));
+  }
+  c->behaviourSlot_ = static_cast<std::size_t>(-1);
+  // Only a component not yet started can wait in the (short) start list.
+  if (!c->started_)
+    std::replace(starts_.begin(), starts_.end(), c, static_cast<Component*>(nullptr));
 }
 
 void Engine::OnComponentGone(Component* c) {
@@ -229,6 +240,7 @@ void Engine::RunDestroys() {
   }
   behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
                     behaviours_.end());
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourSlot_ = i;
 }
 
 void Engine::RunFrame(float unscaledSeconds) {

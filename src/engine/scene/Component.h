@@ -82,6 +82,8 @@ class Component : public Trackable {
   bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
   bool destroyPending_ = false;
+  // Where the engine keeps this component among the enabled ones (npos: not there).
+  std::size_t behaviourSlot_ = static_cast<std::size_t>(-1);
   std::unordered_map<std::string, std::function<void(const Value&)>> messages_;
 };
 

@@ -394,6 +394,9 @@ bool Node::SendMessage(std::string_view name, const Value& arg) {
 // --- transform --------------------------------------------------------------------------
 
 void Node::MarkTransformDirty() {
+  // A dirty node's subtree is dirty already: a world transform is only ever computed after its
+  // parent's, so no clean node sits below a dirty one.
+  if (worldDirty_) return;
   ++version_;
   worldDirty_ = true;
   for (auto& c : children_) c->MarkTransformDirty();
