@@ -5,16 +5,17 @@
 #include "config/OVGameConfig.h"
 #include "core/ControllerClassRegistry.h"
 #include "core/ControllerManager.h"
-#include "game/ISceneRoot.h"
 #include "core/ui/UILoadingArg.h"
 #include "core/ui/UIManager.h"
 #include "data/GameData.h"
+#include "data/MasterNewHandData.h"
 #include "data/RuntimeConfig.h"
 #include "data/UserGameData.h"
 #include "economy/GlobalEvent.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
+#include "game/ISceneRoot.h"
 
 namespace Orvane {
 
@@ -69,7 +70,19 @@ void KTGameCtr::BuildGame() {
     m_subscribed = true;
   }
   player = std::make_unique<OVPlayer>(*m_data);
+  ClearTutorial();
   BindScene();
+}
+
+void KTGameCtr::ClearTutorial() {
+  MasterNewHandData& tutorial = GameData::Instance().MstNewHandData();
+  if (tutorial.IsFinished(kTutorialLastStep)) return;
+  const OVPark* firstPark = factoryManager->GetPark(OVGameConfig::DefaultParkID[0]);
+  if ((firstPark && firstPark->IsUpgradeLevel()) || portManager->IsUpgradeLevel()) {
+    for (int step = 1; step <= kTutorialLastStep; ++step) tutorial.FinishNewHand(step);
+  } else {
+    tutorial.CleanFinishID();
+  }
 }
 
 void KTGameCtr::BindScene() {
@@ -101,7 +114,8 @@ void KTGameCtr::UpdateGame(float delta) {
   m_speedFactor = multiplier;
   factoryManager->Update(delta, multiplier);
   portManager->Update(delta, multiplier);
-  OVad->UpdateAd(delta);
+  // The boosts' offers and timers stand still while the tutorial leads the player.
+  if (GameData::Instance().MstNewHandData().IsFinished(kTutorialLastStep)) OVad->UpdateAd(delta);
 }
 
 void KTGameCtr::Release() {
