@@ -5,7 +5,6 @@
 #include "config/OVGameConfig.h"
 #include "core/ControllerClassRegistry.h"
 #include "core/ControllerManager.h"
-#include "game/ISceneRoot.h"
 #include "core/ui/UILoadingArg.h"
 #include "core/ui/UIManager.h"
 #include "data/GameData.h"
@@ -15,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
+#include "game/ISceneRoot.h"
 
 namespace Orvane {
 
@@ -23,7 +23,6 @@ KTGameCtr::KTGameCtr() : GeneralController("KTGameCtr") {
 }
 
 KTGameCtr::~KTGameCtr() {
-  if (m_subscribed) GlobalEvent::OnUpdate.Remove(this, &KTGameCtr::UpdateGame);
   if (OVad == m_ad.get()) {
     OVad = nullptr;
     UserGameData::IsDoubleXPEnable = nullptr;
@@ -64,10 +63,7 @@ void KTGameCtr::BuildGame() {
   factoryManager = std::make_unique<OVParkManager>(*m_transporter, *m_data, OVad,
                                                    RuntimeConfig::OfflineCoin_LogoutTime);
   portManager = std::make_unique<OVPortManager>(*m_transporter, *m_data, OVad);
-  if (!m_subscribed) {
-    GlobalEvent::OnUpdate.Add(this, &KTGameCtr::UpdateGame);
-    m_subscribed = true;
-  }
+  if (!m_update.Connected()) m_update = GlobalEvent::OnUpdate.Add(this, &KTGameCtr::UpdateGame);
   player = std::make_unique<OVPlayer>(*m_data);
   BindScene();
 }
@@ -106,8 +102,7 @@ void KTGameCtr::UpdateGame(float delta) {
 
 void KTGameCtr::Release() {
   UIManager::Instance().ClosePage();
-  if (m_subscribed) GlobalEvent::OnUpdate.Remove(this, &KTGameCtr::UpdateGame);
-  m_subscribed = false;
+  m_update.Disconnect();
   GeneralController::Release();
 }
 
