@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Connection.h"
 #include "engine/platform/FontLibrary.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
@@ -63,7 +64,7 @@ class WindowDriver {
   std::unique_ptr<Window> window_;
   std::unique_ptr<FontLibrary> fonts_;
   GlRenderer* renderer_ = nullptr;  // owned by the render system while installed
-  std::uint64_t canvasToken_ = 0;
+  Connection painter_;
   bool minimised_ = false;
   bool vsync_ = false;
   double refreshRate_ = 0.0;

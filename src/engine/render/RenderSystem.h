@@ -51,7 +51,7 @@ class RenderSystem {
   RenderFrame frame_;
   bool drawing_ = true;
   std::uint64_t framesDrawn_ = 0;
-  DelegateToken hook_ = 0;
+  Connection hook_;
 };
 
 }  // namespace engine
