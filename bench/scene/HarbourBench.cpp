@@ -143,7 +143,8 @@ void BM_HarbourDrawGl(benchmark::State& state) {
     return;
   }
   engine::RenderSystem render(h.engine, nullptr);
-  render.canvasSources.Add(&engine::platform::UiPainter::PaintCanvases);
+  const engine::Connection painter =
+      render.canvasSources.Add(&engine::platform::UiPainter::PaintCanvases);
   render.SetPassExtension(&engine::platform::AddSceneExtras);
   engine::platform::FontLibrary fonts;
   engine::platform::GlRenderer renderer(&fonts);

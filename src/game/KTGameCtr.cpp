@@ -5,16 +5,17 @@
 #include "config/OVGameConfig.h"
 #include "core/ControllerClassRegistry.h"
 #include "core/ControllerManager.h"
-#include "game/ISceneRoot.h"
 #include "core/ui/UILoadingArg.h"
 #include "core/ui/UIManager.h"
 #include "data/GameData.h"
+#include "data/MasterNewHandData.h"
 #include "data/RuntimeConfig.h"
 #include "data/UserGameData.h"
 #include "economy/GlobalEvent.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
+#include "game/ISceneRoot.h"
 
 namespace Orvane {
 
@@ -23,7 +24,6 @@ KTGameCtr::KTGameCtr() : GeneralController("KTGameCtr") {
 }
 
 KTGameCtr::~KTGameCtr() {
-  if (m_subscribed) GlobalEvent::OnUpdate.Remove(this, &KTGameCtr::UpdateGame);
   if (OVad == m_ad.get()) {
     OVad = nullptr;
     UserGameData::IsDoubleXPEnable = nullptr;
@@ -64,12 +64,21 @@ void KTGameCtr::BuildGame() {
   factoryManager = std::make_unique<OVParkManager>(*m_transporter, *m_data, OVad,
                                                    RuntimeConfig::OfflineCoin_LogoutTime);
   portManager = std::make_unique<OVPortManager>(*m_transporter, *m_data, OVad);
-  if (!m_subscribed) {
-    GlobalEvent::OnUpdate.Add(this, &KTGameCtr::UpdateGame);
-    m_subscribed = true;
-  }
+  if (!m_update.Connected()) m_update = GlobalEvent::OnUpdate.Add(this, &KTGameCtr::UpdateGame);
   player = std::make_unique<OVPlayer>(*m_data);
+  ClearTutorial();
   BindScene();
+}
+
+void KTGameCtr::ClearTutorial() {
+  MasterNewHandData& tutorial = GameData::Instance().MstNewHandData();
+  if (tutorial.IsFinished(kTutorialLastStep)) return;
+  const OVPark* firstPark = factoryManager->GetPark(OVGameConfig::DefaultParkID[0]);
+  if ((firstPark && firstPark->IsUpgradeLevel()) || portManager->IsUpgradeLevel()) {
+    for (int step = 1; step <= kTutorialLastStep; ++step) tutorial.FinishNewHand(step);
+  } else {
+    tutorial.CleanFinishID();
+  }
 }
 
 void KTGameCtr::BindScene() {
@@ -101,13 +110,13 @@ void KTGameCtr::UpdateGame(float delta) {
   m_speedFactor = multiplier;
   factoryManager->Update(delta, multiplier);
   portManager->Update(delta, multiplier);
-  OVad->UpdateAd(delta);
+  // The boosts' offers and timers stand still while the tutorial leads the player.
+  if (GameData::Instance().MstNewHandData().IsFinished(kTutorialLastStep)) OVad->UpdateAd(delta);
 }
 
 void KTGameCtr::Release() {
   UIManager::Instance().ClosePage();
-  if (m_subscribed) GlobalEvent::OnUpdate.Remove(this, &KTGameCtr::UpdateGame);
-  m_subscribed = false;
+  m_update.Disconnect();
   GeneralController::Release();
 }
 

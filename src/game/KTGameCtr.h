@@ -18,7 +18,11 @@ namespace Orvane {
 // ad boosts, tutorial controller, parks, port, the frame subscription, player level), binds the
 // scene through its "SceneRoot" and opens the main page "KTPage" once the scene is ready. Every
 // frame it advances the simulation with the game speed factor: 1.5 for 0.4 s after a tap on the
-// scene, times 1.6 while the speed boost runs.
+// scene, times 1.6 while the speed boost runs; the ad boosts' clocks run only once the tutorial
+// is complete.
+//
+// The tutorial's controller sits above this layer: `newHandCtr` holds it as a plain controller,
+// and views turn it into the tutorial with NewHandCtr::Of(game) (features/tutorial/NewHandCtr.h).
 class KTGameCtr : public GeneralController {
  public:
   static constexpr float kClickWindowSeconds = 0.4f;
@@ -28,6 +32,8 @@ class KTGameCtr : public GeneralController {
   static constexpr const char* kScenePrefix = "Orvane";
   static constexpr const char* kPage = "KTPage";
   static constexpr const char* kLoading = "KTLoading";
+  // The tutorial's last step: finished means the tutorial is complete.
+  static constexpr int kTutorialLastStep = 6;
 
   KTGameCtr();
   ~KTGameCtr() override;
@@ -61,13 +67,15 @@ class KTGameCtr : public GeneralController {
   void LoadGameScene(const std::string& scene);
   void BuildGame();
   void BindScene();
+  // A player who left during the tutorial starts it again; one who has upgraded skips it.
+  void ClearTutorial();
   void UpdateGame(float delta);
 
   std::unique_ptr<EconomyData> m_data;
   std::unique_ptr<OVAd> m_ad;
   std::unique_ptr<Transporter> m_transporter;
   float m_speedFactor = 1.0f;
-  bool m_subscribed = false;
+  engine::Connection m_update;
 };
 
 }  // namespace Orvane

@@ -67,7 +67,7 @@ template <typename... P>
 struct Signature<void(P...)> {
   static void Raise(EGameEvent e, const P&... args) { EventCenter::Broadcast<P...>(e, args...); }
   template <typename T, typename... M>
-  static engine::DelegateToken Listen(EGameEvent e, T* object, void (T::*method)(M...)) {
+  static engine::Connection Listen(EGameEvent e, T* object, void (T::*method)(M...)) {
     static_assert((std::is_same_v<std::remove_cvref_t<M>, P> && ...),
                   "the handler's parameters differ from the event's argument list");
     return EventCenter::AddListener(e, object, method);
@@ -81,21 +81,12 @@ void RaiseSceneEvent(const A&... args) {
   scene_events_detail::Signature<typename SceneEventSignature<E>::Type>::Raise(E, args...);
 }
 
-// Subscribes object's method to event E; the method must take the declared arguments.
+// Subscribes object's method to event E; the method must take the declared arguments. The
+// subscription lasts as long as the returned connection.
 template <EGameEvent E, typename T, typename... M>
-engine::DelegateToken ListenSceneEvent(T* object, void (T::*method)(M...)) {
+engine::Connection ListenSceneEvent(T* object, void (T::*method)(M...)) {
   return scene_events_detail::Signature<typename SceneEventSignature<E>::Type>::Listen(E, object,
                                                                                        method);
-}
-
-// Removes a subscription made with ListenSceneEvent; nothing happens when the event has none.
-template <EGameEvent E>
-void UnlistenSceneEvent(engine::DelegateToken token) {
-  using Sig = typename SceneEventSignature<E>::Type;
-  if (token == 0 || !EventCenter::HasEntry(E)) return;
-  [&]<typename... P>(void (*)(P...)) {
-    EventCenter::RemoveListener<P...>(E, token);
-  }(static_cast<Sig*>(nullptr));
 }
 
 }  // namespace Orvane

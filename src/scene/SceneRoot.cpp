@@ -37,7 +37,7 @@ void SceneRoot::Init(KTGameCtr& controller, std::function<void()> onLoadingFinis
       }
     }
   }
-  tokens_.push_back(ParkManagerOf(controller).CreatorNewPark.Add(this, &SceneRoot::InitPark));
+  connections_ += ParkManagerOf(controller).CreatorNewPark.Add(this, &SceneRoot::InitPark);
   if (onLoadingFinish) onLoadingFinish();
 }
 
@@ -52,7 +52,7 @@ void SceneRoot::InitPark(OVPark& park) {
   view->Init(*gameCtr, park);
   sceneParks.push_back(view);
   ++curParkindex;
-  tokens_.push_back(park.TransporterToNext().OnKillCustomer.Add(this, &SceneRoot::KillCustomer));
+  connections_ += park.TransporterToNext().OnKillCustomer.Add(this, &SceneRoot::KillCustomer);
 }
 
 void SceneRoot::KillCustomer(const CustomerPtr& customer) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "economy/OVCustomer.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 #include "engine/scene/Component.h"
 #include "game/ISceneRoot.h"
 
@@ -37,7 +37,7 @@ class SceneRoot : public engine::Component, public ISceneRoot {
   void InitPark(OVPark& park);
   void KillCustomer(const CustomerPtr& customer);
 
-  std::vector<engine::DelegateToken> tokens_;
+  engine::Connections connections_;
 };
 
 }  // namespace Orvane

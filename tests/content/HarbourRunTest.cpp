@@ -113,7 +113,7 @@ TEST_F(HarbourRunTest, BoatsReachTheirBerthWithinOneTickOfTheSimulation) {
   std::vector<Arrival> arrivals;
   Orvane::DockPath* path = Find("SceneRoot/Port/Boats")->GetComponent<Orvane::DockPath>();
   Orvane::OVDock* dock = game->portManager->Docks().front();
-  const auto token = dock->StartCreatBoat.Add([&](const Orvane::BoatPtr& boat, int) {
+  engine::Connection watching = dock->StartCreatBoat.Add([&](const Orvane::BoatPtr& boat, int) {
     Arrival a;
     a.boat = boat;
     a.big = boat->ParkingSpace.size() > 1;
@@ -135,7 +135,7 @@ TEST_F(HarbourRunTest, BoatsReachTheirBerthWithinOneTickOfTheSimulation) {
         a.shown = t;
     }
   }
-  dock->StartCreatBoat.Remove(token);
+  watching.Disconnect();
   int normal = 0, big = 0;
   for (const Arrival& a : arrivals) {
     if (a.simulated < 0.0 || a.shown < 0.0) continue;

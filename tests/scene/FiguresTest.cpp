@@ -89,8 +89,8 @@ TEST_F(FiguresTest, OnlyWalkingFiguresShowTheSpeedUpTrailAndLoseItAtOnce) {
 TEST_F(FiguresTest, WalkingFiguresNeverShowAMoodAndOthersRollAtMostEveryTenSeconds) {
   SceneCustomer* figure = FullFigure();
   int bubbles = 0;
-  Orvane::EventCenter::AddListener<SceneCustomer*>(Orvane::EGameEvent::RoleExpressionsEffect,
-                                                   [&](SceneCustomer* const&) { ++bubbles; });
+  engine::Connection counting = Orvane::EventCenter::AddListener<SceneCustomer*>(
+      Orvane::EGameEvent::RoleExpressionsEffect, [&](SceneCustomer* const&) { ++bubbles; });
   figure->SetMoveType(RoleMoveType::Move);
   for (int i = 0; i < 2000; ++i) figure->UpDateRoleExpression(0.5f);
   EXPECT_EQ(bubbles, 0);
@@ -154,7 +154,7 @@ TEST_F(FiguresTest, AReturnedFigureGoesBackToItsPoolUnderTheMoversRoot) {
 
 TEST_F(FiguresTest, SceneEventsCarryTheirDeclaredArgumentLists) {
   int numbers = 0;
-  Orvane::EventCenter::AddListener<engine::Vector3, std::string, int>(
+  engine::Connection counting = Orvane::EventCenter::AddListener<engine::Vector3, std::string, int>(
       Orvane::EGameEvent::WaveNumbersEffectPlay,
       [&](const engine::Vector3&, const std::string& text, const int& id) {
         EXPECT_EQ(text, "12K");
@@ -166,7 +166,7 @@ TEST_F(FiguresTest, SceneEventsCarryTheirDeclaredArgumentLists) {
   EXPECT_EQ(numbers, 1);
   // A listener with another argument list is refused instead of meeting a broadcast in play.
   const auto wrongList = [] {
-    Orvane::EventCenter::AddListener<engine::Vector3, std::string>(
+    engine::Connection wrong = Orvane::EventCenter::AddListener<engine::Vector3, std::string>(
         Orvane::EGameEvent::WaveNumbersEffectPlay,
         [](const engine::Vector3&, const std::string&) {});
   };

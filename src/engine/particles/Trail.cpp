@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
@@ -13,6 +14,8 @@ void Trail::OnEnable() { ComponentRegistry<Trail>::Add(this); }
 void Trail::OnDisable() { ComponentRegistry<Trail>::Remove(this); }
 
 void Trail::LateUpdate() { Simulate(engine::Time::DeltaTime()); }
+
+float Trail::WorldWidth() const { return GetNode() ? width * PlaneScale(node()) : width; }
 
 void Trail::Simulate(float seconds) {
   for (TrailPoint& p : points_) p.age += seconds;

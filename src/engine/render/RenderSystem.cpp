@@ -17,7 +17,6 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer)
 }
 
 RenderSystem::~RenderSystem() {
-  engine_.RemoveFrameHook(FramePhase::Render, hook_);
   if (g_current == this) g_current = nullptr;
 }
 
@@ -30,7 +29,11 @@ const RenderFrame& RenderSystem::BuildFrame() {
   return frame_;
 }
 
-void RenderSystem::RenderNow() { renderer_->Render(BuildFrame()); }
+void RenderSystem::RenderNow() {
+  if (!drawing_) return;
+  renderer_->Render(BuildFrame());
+  ++framesDrawn_;
+}
 
 std::unique_ptr<Renderer> RenderSystem::SetRenderer(std::unique_ptr<Renderer> renderer) {
   auto old = std::move(renderer_);

@@ -62,10 +62,8 @@ class Engine {
   void SetFixedDeltaTime(float seconds);
   // A frame longer than this (scaled) runs at most this much game time (default 1/3 s).
   void SetMaximumDeltaTime(float seconds) { maximumDeltaTime_ = seconds; }
-  DelegateToken AddFrameHook(FramePhase phase, std::function<void(float)> fn);
-  DelegateToken AddFrameHook(FramePhase phase, std::function<void(float)> fn,
-                             std::weak_ptr<const void> owner);
-  void RemoveFrameHook(FramePhase phase, DelegateToken token);
+  // Runs fn in every frame's phase until the returned connection ends.
+  Connection AddFrameHook(FramePhase phase, std::function<void(float)> fn);
   RoutineScheduler& Routines() { return routines_; }
   // A routine that belongs to no component.
   RoutineHandle StartRoutine(Routine routine) { return routines_.Start(std::move(routine)); }
@@ -112,8 +110,13 @@ class Engine {
 
   std::vector<Component*> behaviours_;  // enabled, on active live nodes; nullptr = removed
   std::vector<Component*> starts_;      // waiting for Start; nullptr = removed
-  std::vector<Node*> destroyNodes_;
-  std::vector<Component*> destroyComponents_;
+  template <typename T>
+  struct Pending {
+    T* object;
+    std::weak_ptr<const void> life;
+  };
+  std::vector<Pending<Node>> destroyNodes_;
+  std::vector<Pending<Component>> destroyComponents_;
   std::array<Delegate<void(float)>, kFramePhaseCount> hooks_;
   RoutineScheduler routines_;
 

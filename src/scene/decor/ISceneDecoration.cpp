@@ -36,18 +36,13 @@ void ISceneDecoration::InItDecoration(OVDecoration& decoration, int ID) {
     }
   }
   ReleaseListener();
-  playToken_ =
+  listening_ +=
       ListenSceneEvent<EGameEvent::DecorationEffectStartPlay>(this, &ISceneDecoration::Play);
-  createToken_ = ListenSceneEvent<EGameEvent::DecorationStartCreatorModel>(
+  listening_ += ListenSceneEvent<EGameEvent::DecorationStartCreatorModel>(
       this, &ISceneDecoration::StartCreatorModel);
 }
 
-void ISceneDecoration::ReleaseListener() {
-  UnlistenSceneEvent<EGameEvent::DecorationEffectStartPlay>(playToken_);
-  UnlistenSceneEvent<EGameEvent::DecorationStartCreatorModel>(createToken_);
-  playToken_ = 0;
-  createToken_ = 0;
-}
+void ISceneDecoration::ReleaseListener() { listening_.Disconnect(); }
 
 engine::Node* ISceneDecoration::UpDock(DecorationType type) {
   const auto i = static_cast<std::size_t>(type);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "config/OVGameConfig.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -33,8 +33,6 @@ class ISceneDecoration : public engine::Component {
   void ReleaseListener();
   bool HasModel(DecorationType type) const;
 
-  void OnDestroy() override { ReleaseListener(); }
-
  protected:
   engine::Node* UpDock(DecorationType type);
   void CreatorModel(DecorationType type, engine::Node* point);
@@ -45,8 +43,7 @@ class ISceneDecoration : public engine::Component {
   // The place whose models a purchase shown at `placeID` changes.
   static int ModelledPlace(int placeID);
 
-  engine::DelegateToken playToken_ = 0;
-  engine::DelegateToken createToken_ = 0;
+  engine::Connections listening_;
 };
 
 }  // namespace Orvane

@@ -9,14 +9,10 @@
 namespace Orvane {
 
 void NumTweens::AddListening() {
-  RemoveListening();
-  token_ = ListenSceneEvent<EGameEvent::WaveNumbersEffectPlay>(this, &NumTweens::ShowNumTween);
+  listening_ = ListenSceneEvent<EGameEvent::WaveNumbersEffectPlay>(this, &NumTweens::ShowNumTween);
 }
 
-void NumTweens::RemoveListening() {
-  UnlistenSceneEvent<EGameEvent::WaveNumbersEffectPlay>(token_);
-  token_ = 0;
-}
+void NumTweens::RemoveListening() { listening_.Disconnect(); }
 
 NumTween* NumTweens::Take() {
   if (!m_pooledNum.empty()) {

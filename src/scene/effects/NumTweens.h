@@ -39,7 +39,7 @@ class NumTweens : public engine::Component {
  private:
   NumTween* Take();
 
-  engine::DelegateToken token_ = 0;
+  engine::Connection listening_;
 };
 
 }  // namespace Orvane

@@ -10,14 +10,10 @@
 namespace Orvane {
 
 void RoleExpressions::AddListening() {
-  RemoveListening();
-  token_ = ListenSceneEvent<EGameEvent::RoleExpressionsEffect>(this, &RoleExpressions::SetData);
+  listening_ = ListenSceneEvent<EGameEvent::RoleExpressionsEffect>(this, &RoleExpressions::SetData);
 }
 
-void RoleExpressions::RemoveListening() {
-  UnlistenSceneEvent<EGameEvent::RoleExpressionsEffect>(token_);
-  token_ = 0;
-}
+void RoleExpressions::RemoveListening() { listening_.Disconnect(); }
 
 void RoleExpressions::SetData(SceneCustomer* figure) {
   if (!figure) return;

@@ -34,7 +34,7 @@ class RoleExpressions : public engine::Component {
   void OnDestroy() override { RemoveListening(); }
 
  private:
-  engine::DelegateToken token_ = 0;
+  engine::Connection listening_;
 };
 
 }  // namespace Orvane

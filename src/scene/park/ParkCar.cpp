@@ -23,18 +23,14 @@ void ParkCar::Init(OVParkGameCar& gameCar, int parkID, bool hideSeatSetting) {
   parkCarView = node().GetComponentInChildren<ParkCarView>(true);
   seats = node().GetComponentsInChildren<ParkCarSeat>(true);
   SeatUp(hideSeat, static_cast<int>(car->seats.size()));
-  startToken_ = car->OnStartMove.Add(this, &ParkCar::StartMove);
-  stopToken_ = car->OnStop.Add(this, &ParkCar::OnStop);
-  seatToken_ = car->OnUpgradeSeat.Add(this, &ParkCar::SeatUp);
-  speedToken_ = car->OnSpeedChange.Add(this, &ParkCar::UpdateSpeed);
+  connections_ += car->OnStartMove.Add(this, &ParkCar::StartMove);
+  connections_ += car->OnStop.Add(this, &ParkCar::OnStop);
+  connections_ += car->OnUpgradeSeat.Add(this, &ParkCar::SeatUp);
+  connections_ += car->OnSpeedChange.Add(this, &ParkCar::UpdateSpeed);
 }
 
 void ParkCar::Release() {
-  if (!car) return;
-  car->OnStartMove.Remove(startToken_);
-  car->OnStop.Remove(stopToken_);
-  car->OnUpgradeSeat.Remove(seatToken_);
-  car->OnSpeedChange.Remove(speedToken_);
+  connections_.Disconnect();
   car = nullptr;
 }
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 #include "engine/scene/Component.h"
 
 namespace engine::animation {
@@ -18,8 +18,7 @@ class ParkCarView;
 class SceneCustomer;
 
 // A park's ride on screen: its animation runs one cycle per ride lap while the simulation's
-// ride runs, and its seats carry the figures of the riders. Release lets go of the ride's events
-// when the stage changes; a ride that goes with its scene needs nothing, as the events skip it.
+// ride runs, and its seats carry the figures of the riders.
 class ParkCar : public engine::Component {
  public:
   engine::animation::AnimationPlayer* animator = nullptr;
@@ -46,10 +45,7 @@ class ParkCar : public engine::Component {
  private:
   void SeatUp(bool hideseat, int total);
 
-  engine::DelegateToken startToken_ = 0;
-  engine::DelegateToken stopToken_ = 0;
-  engine::DelegateToken seatToken_ = 0;
-  engine::DelegateToken speedToken_ = 0;
+  engine::Connections connections_;
 };
 
 }  // namespace Orvane

@@ -47,19 +47,19 @@ ScenePark* ScenePark::Init(KTGameCtr& ctr, OVPark& ovPark) {
 }
 
 void ScenePark::InitCustomer() {
-  tokens_.push_back(park->OnCustomerStartQueue.Add(this, &ScenePark::OnCustomerStartQueue));
-  tokens_.push_back(park->OnCustomerStartTower.Add(this, &ScenePark::OnCustomerStartTower));
-  tokens_.push_back(park->OnCustomerStartGame.Add(this, &ScenePark::OnCustomerStartGame));
-  tokens_.push_back(park->OnCustomerEndGame.Add(this, &ScenePark::OnCustomerEndGame));
-  tokens_.push_back(park->OnSceneChange.Add(this, &ScenePark::OnSenceChange));
-  tokens_.push_back(park->OnDropCustomer.Add(this, &ScenePark::OnDropCustomer));
-  tokens_.push_back(park->TransporterToNext().OnCustomerStartMove.Add(
-      this, &ScenePark::OnCustomerStartMoveToNext));
+  connections_ += park->OnCustomerStartQueue.Add(this, &ScenePark::OnCustomerStartQueue);
+  connections_ += park->OnCustomerStartTower.Add(this, &ScenePark::OnCustomerStartTower);
+  connections_ += park->OnCustomerStartGame.Add(this, &ScenePark::OnCustomerStartGame);
+  connections_ += park->OnCustomerEndGame.Add(this, &ScenePark::OnCustomerEndGame);
+  connections_ += park->OnSceneChange.Add(this, &ScenePark::OnSenceChange);
+  connections_ += park->OnDropCustomer.Add(this, &ScenePark::OnDropCustomer);
+  connections_ += park->TransporterToNext().OnCustomerStartMove.Add(
+      this, &ScenePark::OnCustomerStartMoveToNext);
 }
 
 void ScenePark::InItManager() {
   OVManager& managers = park->Managers();
-  tokens_.push_back(managers.LockManager.Add(this, &ScenePark::LockManager));
+  connections_ += managers.LockManager.Add(this, &ScenePark::LockManager);
   for (const auto& [id, count] : managers.Record().ManagerDetail) {
     if (count > 0) LockManager(std::stoi(id));
   }
@@ -173,18 +173,18 @@ void ScenePark::OnCustomerStartQueue(const CustomerPtr& cus) {
 }
 
 bool ScenePark::RightnewHand() {
-  if (SceneTutorial::IsFinished(Step(OVGameConfig::NewHandType::RightSlide))) return true;
+  if (SceneTutorial::IsFinished(*gameCtr, Step(OVGameConfig::NewHandType::RightSlide))) return true;
   const int first = Step(OVGameConfig::NewHandType::ClickAddSpeed1);
-  if (!SceneTutorial::IsFinished(first)) SceneTutorial::Finish(first);
-  SceneTutorial::AddToShow(Step(OVGameConfig::NewHandType::RightSlide));
+  if (!SceneTutorial::IsFinished(*gameCtr, first)) SceneTutorial::Finish(*gameCtr, first);
+  SceneTutorial::AddToShow(*gameCtr, Step(OVGameConfig::NewHandType::RightSlide));
   return false;
 }
 
 void ScenePark::LeftnewHand() {
   const int third = Step(OVGameConfig::NewHandType::ClickAddSpeed2);
-  if (!SceneTutorial::IsFinished(third)) SceneTutorial::Finish(third);
+  if (!SceneTutorial::IsFinished(*gameCtr, third)) SceneTutorial::Finish(*gameCtr, third);
   const int fourth = Step(OVGameConfig::NewHandType::LeftSlide);
-  if (!SceneTutorial::IsFinished(fourth)) SceneTutorial::AddToShow(fourth);
+  if (!SceneTutorial::IsFinished(*gameCtr, fourth)) SceneTutorial::AddToShow(*gameCtr, fourth);
 }
 
 void ScenePark::OnCustomerStartTower(const CustomerPtr& cus) {

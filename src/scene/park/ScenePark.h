@@ -7,7 +7,7 @@
 
 #include "config/OVGameConfig.h"
 #include "economy/OVCustomer.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "scene/SceneTypes.h"
@@ -85,7 +85,7 @@ class ScenePark : public engine::Component, public ISceneID {
   engine::Node* ground_ = nullptr;
   engine::Node* ride_ = nullptr;
   engine::Node* holder_ = nullptr;
-  std::vector<engine::DelegateToken> tokens_;
+  engine::Connections connections_;
 };
 
 }  // namespace Orvane

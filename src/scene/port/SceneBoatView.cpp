@@ -51,13 +51,13 @@ void SceneBoatView::InIt(KTGameCtr& _gameCtr, std::vector<SceneDock*> _DockRoot)
 
 void SceneBoatView::AddDockBoatEvent(OVDock& dock) {
   docks[dock.DockID()] = &dock;
-  dockTokens_.push_back(dock.StartCreatBoat.Add(this, &SceneBoatView::AddBoat));
-  dockTokens_.push_back(
-      dock.OnStartCreatCustomerToPool.Add(this, &SceneBoatView::OnCreatCustomerToPool));
-  dockTokens_.push_back(dock.OnCreatGold.Add(this, &SceneBoatView::OnCreatGold));
+  dockConnections_ += dock.StartCreatBoat.Add(this, &SceneBoatView::AddBoat);
+  dockConnections_ +=
+      dock.OnStartCreatCustomerToPool.Add(this, &SceneBoatView::OnCreatCustomerToPool);
+  dockConnections_ += dock.OnCreatGold.Add(this, &SceneBoatView::OnCreatGold);
 }
 
-bool SceneBoatView::IsNewHand() { return SceneTutorial::IsComplete(); }
+bool SceneBoatView::IsNewHand() const { return gameCtr && SceneTutorial::IsComplete(*gameCtr); }
 
 void SceneBoatView::GetSpeed(float maxTime) {
   if (maxTime > 0.0f) BoatSpeed = dockPath->MaxDistance() / maxTime;
@@ -183,7 +183,7 @@ void SceneBoatView::OnCreatGold(int dockID, const BigNumber& big, const Customer
   walker->StartMove(way.form, way.to, customer->MaxTimeSec(), nullptr, customer, 0.0f);
   CustomerManager::toPark0[customer.get()] = walker;
   const int step = static_cast<int>(OVGameConfig::NewHandType::ClickAddSpeed1);
-  if (!SceneTutorial::IsFinished(step)) SceneTutorial::AddToShow(step);
+  if (!SceneTutorial::IsFinished(*gameCtr, step)) SceneTutorial::AddToShow(*gameCtr, step);
 }
 
 void SceneBoatView::MoveComplete(OVBoat& boat, int count) {

@@ -7,7 +7,7 @@
 
 #include "data/BigNumber.h"
 #include "economy/OVBoat.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 #include "engine/scene/Component.h"
 #include "scene/SceneTypes.h"
 
@@ -38,7 +38,7 @@ class SceneBoatView : public engine::Component {
   struct BoatOnScreen {
     BoatPtr boat;  // kept until the model is back in its pool, so the key stays unique
     engine::Node* model = nullptr;
-    engine::DelegateToken finish = 0;  // its OnFinishStep subscription
+    engine::Connection finish;  // its OnFinishStep subscription
   };
   std::map<const OVBoat*, BoatOnScreen> boatObj;
   KTGameCtr* gameCtr = nullptr;
@@ -50,7 +50,7 @@ class SceneBoatView : public engine::Component {
   void InIt(KTGameCtr& _gameCtr, std::vector<SceneDock*> _DockRoot);
   void AddDockBoatEvent(OVDock& dock);
   // The tutorial has ended.
-  static bool IsNewHand();
+  bool IsNewHand() const;
   void GetSpeed(float maxTime);
   float DelayTime(int DockIDIndex, int OVParkingSpace, float maxTime, bool IsBigBoat) const;
 
@@ -64,7 +64,7 @@ class SceneBoatView : public engine::Component {
   void BoatModelRole(engine::Node* model, OVBoat& boat);
   static int DockIndexOf(int DockID);
 
-  std::vector<engine::DelegateToken> dockTokens_;
+  engine::Connections dockConnections_;
 };
 
 }  // namespace Orvane

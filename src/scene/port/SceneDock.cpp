@@ -14,8 +14,7 @@ SceneDock* SceneDock::Init(KTGameCtr& ctr, OVDock& ovDock) {
   gameCtr = &ctr;
   dock = &ovDock;
   OnLevelChange(0);
-  if (rebuildToken_) dock->RebuildDockTicket.Remove(rebuildToken_);
-  rebuildToken_ = dock->RebuildDockTicket.Add(this, &SceneDock::RebuildDockTicket);
+  rebuild_ = dock->RebuildDockTicket.Add(this, &SceneDock::RebuildDockTicket);
   return this;
 }
 

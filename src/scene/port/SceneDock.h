@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 #include "engine/scene/Component.h"
 #include "scene/SceneTypes.h"
 
@@ -29,7 +29,7 @@ class SceneDock : public engine::Component, public ISceneID {
   void OnLevelChange(int level);
   void RebuildDockTicket();
 
-  engine::DelegateToken rebuildToken_ = 0;
+  engine::Connection rebuild_;
 };
 
 }  // namespace Orvane

@@ -61,8 +61,7 @@ void ScenePort::InIt(KTGameCtr& _gameCtr) {
   dockPath = node().GetComponentInChildren<DockPath>();
   if (dockPath) dockPath->Init(*gameCtr, DockRoot);
   OnLevelChange();
-  dockLevelToken_ =
-      PortManagerOf(*gameCtr).UpgradeDockLevel.Add(this, &ScenePort::UpgradeDockLevel);
+  connections_ += PortManagerOf(*gameCtr).UpgradeDockLevel.Add(this, &ScenePort::UpgradeDockLevel);
   InItManager();
 }
 
@@ -87,7 +86,7 @@ void ScenePort::OnLevelChange() {
 
 void ScenePort::InItManager() {
   OVManager& managers = PortManagerOf(*gameCtr).Managers();
-  managerToken_ = managers.LockManager.Add(this, &ScenePort::LockManager);
+  connections_ += managers.LockManager.Add(this, &ScenePort::LockManager);
   for (const auto& [id, count] : managers.Record().ManagerDetail) {
     if (count > 0) LockManager(std::stoi(id));
   }

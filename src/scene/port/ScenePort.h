@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -49,8 +49,7 @@ class ScenePort : public engine::Component {
   void LockManager(int ID);
   void UpgradeDockLevel(bool IsCount);
 
-  engine::DelegateToken managerToken_ = 0;
-  engine::DelegateToken dockLevelToken_ = 0;
+  engine::Connections connections_;
 };
 
 // Places the model of manager `ID` of a place at the next free point; logs and places nothing
