@@ -64,7 +64,7 @@ void PrepareFullHarbour() {
   parks.SaveData();
   for (int id : OVGameConfig::DefaultParkID) {
     auto& park = GameData::Instance().Get<Orvane::OVParkData>(id);
-    park.SeatLevel = 39;
+    park.SeatLevel = 40;
     park.QueueVolumeLevel = 30;
     park.TowerVolumeLevel = 30;
     park.SaveData();

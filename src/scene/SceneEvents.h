@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -66,6 +67,10 @@ struct Signature;
 template <typename... P>
 struct Signature<void(P...)> {
   static void Raise(EGameEvent e, const P&... args) { EventCenter::Broadcast<P...>(e, args...); }
+  template <typename F>
+  static engine::Connection ListenFn(EGameEvent e, F&& fn) {
+    return EventCenter::AddListener<P...>(e, std::function<void(const P&...)>(std::forward<F>(fn)));
+  }
   template <typename T, typename... M>
   static engine::Connection Listen(EGameEvent e, T* object, void (T::*method)(M...)) {
     static_assert((std::is_same_v<std::remove_cvref_t<M>, P> && ...),
@@ -87,6 +92,13 @@ template <EGameEvent E, typename T, typename... M>
 engine::Connection ListenSceneEvent(T* object, void (T::*method)(M...)) {
   return scene_events_detail::Signature<typename SceneEventSignature<E>::Type>::Listen(E, object,
                                                                                        method);
+}
+
+// Subscribes a callable taking the event's declared arguments.
+template <EGameEvent E, typename F>
+engine::Connection ListenSceneEventFn(F&& fn) {
+  return scene_events_detail::Signature<typename SceneEventSignature<E>::Type>::ListenFn(
+      E, std::forward<F>(fn));
 }
 
 }  // namespace Orvane

@@ -44,7 +44,7 @@ struct HarbourSave {
     s.boatSpeedLevel = 60;
     s.boatSizeLevel = 30;
     s.boothLevel = 60;
-    s.seatLevels = {39, 39, 39, 39};
+    s.seatLevels = {40, 40, 40, 40};
     s.queueLevel = 30;
     s.towerLevel = 30;
     s.playerLevel = 60;

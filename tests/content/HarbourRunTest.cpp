@@ -8,6 +8,7 @@
 #include "HarbourRun.h"
 #include "economy/OVDock.h"
 #include "economy/OVPark.h"
+#include "engine/paths/PathGraph.h"
 #include "engine/scene/Scene.h"
 #include "scene/movers/CurvyPathMove.h"
 #include "scene/movers/IMovePlatform.h"
@@ -211,6 +212,29 @@ TEST_F(HarbourRunTest, ParkVisitorsStandInLineAtEqualSharesOfTheQueueAndTheTower
   }
 }
 
+TEST_F(HarbourRunTest, TheSceneMatchesTheSimulationThroughoutABusyRun) {
+  HarbourSave save;
+  save.dockLengths = {8, 6};
+  save.boatSpeedLevel = 40;
+  save.boatSizeLevel = 20;
+  save.boothLevel = 40;
+  save.seatLevels = {16, 6};
+  save.queueLevel = 10;
+  Start(save);
+  for (int i = 0; i < 12; ++i) {
+    Seconds(15.0);
+    ExpectSceneMatchesSimulation();
+  }
+}
+
+// Under the sanitizers a frame of the full harbour costs ten times as much; the optimised builds
+// play the whole hour.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kFullBlocks = 1;
+#else
+constexpr int kFullBlocks = 5;
+#endif
+
 TEST_F(HarbourRunTest, AnHourAtFullPopulationLosesNoFigureAndTheScenesPoolsStayBounded) {
   Start(HarbourSave::Full());
   // Frames of one simulation tick each.
@@ -232,7 +256,7 @@ TEST_F(HarbourRunTest, AnHourAtFullPopulationLosesNoFigureAndTheScenesPoolsStayB
         park->Queue().Customers.size() + park->Tower().Customers.size() + park->riders.size();
   EXPECT_GT(inParks, 400u) << "the parks are full";
   const Sizes settled = sizes();
-  for (int block = 0; block < 5; ++block) {
+  for (int block = 0; block < kFullBlocks; ++block) {
     run(600.0);
     ExpectSceneMatchesSimulation();
   }
@@ -245,6 +269,92 @@ TEST_F(HarbourRunTest, AnHourAtFullPopulationLosesNoFigureAndTheScenesPoolsStayB
   EXPECT_FALSE(H().Logs().Contains(Orvane::ScenePark::kNoQueue));
   EXPECT_FALSE(H().Logs().Contains(Orvane::ScenePark::kNoTower));
   EXPECT_FALSE(H().Logs().Contains(Orvane::ScenePark::kNoWalker));
+}
+
+TEST_F(HarbourRunTest, AVisitorQueuesBoardsRidesWalksOnAndLeavesByTheExit) {
+  HarbourSave save;
+  save.dockLengths = {8};
+  save.boatSpeedLevel = 10;
+  save.boothLevel = 20;
+  save.seatLevels = {1, 1};
+  Start(save);
+  // Follow the first visitor who pays at the dock, step by step, through the scene's views.
+  CustomerPtr visitor;
+  std::vector<std::string> road;
+  engine::Connections watching;
+  Orvane::OVDock* dock = game->portManager->Docks().front();
+  watching += dock->OnCreatGold.Add([&](int, const Orvane::BigNumber&, const CustomerPtr& c) {
+    if (visitor) return;
+    visitor = c;
+    auto walker = CustomerManager::toPark0.find(c.get());
+    ASSERT_NE(walker, CustomerManager::toPark0.end());
+    EXPECT_TRUE(walker->second->IsBoundTo(*c));
+    EXPECT_EQ(walker->second->node.to, Park(0)->EnterGamePoint);
+    road.push_back("walks to the first park");
+  });
+  for (int p = 0; p < 2; ++p) {
+    Orvane::OVPark* park = game->factoryManager->Parks()[static_cast<std::size_t>(p)];
+    const std::string where = " at park " + std::to_string(p + 1);
+    watching += park->OnCustomerStartQueue.Add([&, p, where](const CustomerPtr& c) {
+      if (c != visitor) return;
+      EXPECT_TRUE(Park(p)->queuePlatforms.back()->IsBoundTo(*c));
+      road.push_back("queues" + where);
+    });
+    watching += park->OnCustomerStartTower.Add([&, p, where](const CustomerPtr& c) {
+      if (c != visitor) return;
+      EXPECT_TRUE(Park(p)->towerPlatforms.back()->IsBoundTo(*c));
+      road.push_back("climbs" + where);
+    });
+    watching += park->OnCustomerStartGame.Add(
+        [&, p, where](int seat, const CustomerPtr& c, const std::string&,
+                      Orvane::ParkSetting::CreatGoldPosition) {
+          if (c != visitor) return;
+          Orvane::ParkCar* ride = Park(p)->parkCar;
+          ASSERT_EQ(ride->customers.count(seat), 1u);
+          Orvane::SceneCustomer* figure = ride->customers.at(seat);
+          EXPECT_EQ(figure->moveType, Orvane::SceneCustomer::RoleMoveType::InThePlay);
+          EXPECT_NE(figure->node().GetComponentInParent<Orvane::ParkCar>(), nullptr);
+          road.push_back("rides" + where);
+        });
+    watching +=
+        park->TransporterToNext().OnCustomerStartMove.Add([&, p, where](const CustomerPtr& c) {
+          if (c != visitor) return;
+          auto walker = CustomerManager::toPark0.find(c.get());
+          ASSERT_NE(walker, CustomerManager::toPark0.end());
+          EXPECT_TRUE(walker->second->IsBoundTo(*c));
+          road.push_back("walks on" + where);
+        });
+  }
+  watching += game->factoryManager->Parks()[1]->TransporterToNext().OnKillCustomer.Add(
+      [&](const CustomerPtr& c) {
+        if (c == visitor) road.push_back("leaves");
+      });
+  for (int i = 0; i < 240 * 50 && (road.empty() || road.back() != "leaves"); ++i) H().Step();
+  const std::vector<std::string> expected = {"walks to the first park", "queues at park 1",
+                                             "climbs at park 1",        "rides at park 1",
+                                             "walks on at park 1",      "queues at park 2",
+                                             "climbs at park 2",        "rides at park 2",
+                                             "walks on at park 2",      "leaves"};
+  EXPECT_EQ(road, expected);
+  // The walk to the exit ends at the harbour's exit and gives the figure and its walker back.
+  Orvane::NodeMovePlatform* toExit = nullptr;
+  for (auto* mover :
+       Find(CustomerManager::kRootName)->GetComponentsInChildren<Orvane::NodeMovePlatform>())
+    if (mover->IsBoundTo(*visitor)) toExit = mover;
+  ASSERT_NE(toExit, nullptr);
+  EXPECT_EQ(toExit->node.to, Root()->EndPoint);
+  Orvane::SceneCustomer* figure = toExit->sceneCustomer;
+  ASSERT_NE(figure, nullptr);
+  engine::Vector3 last = figure->node().Position();
+  for (double t = 0.0; figure->node().ActiveSelf() && t < visitor->MaxTimeSec() + 1.0;
+       t += H().FrameSeconds()) {
+    last = figure->node().Position();
+    H().Step();
+  }
+  EXPECT_FALSE(figure->node().ActiveSelf()) << "the figure is back in its pool";
+  auto graph = engine::paths::PathGraph::Current();
+  EXPECT_LT(engine::Vector3::Distance(last, graph->Position(Root()->EndPoint)), 1.0f);
+  EXPECT_FALSE(toExit->IsBoundTo(*visitor)) << "its walker let go of the visitor";
 }
 
 }  // namespace

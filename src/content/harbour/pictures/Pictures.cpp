@@ -48,7 +48,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr std::uint32_t kSeed = 20260101;
 
 // The seat level that puts a park at a stage (its seat track's last level of that stage).
-constexpr int kStageSeatLevel[4] = {5, 15, 27, 39};
+constexpr int kStageSeatLevel[4] = {6, 16, 28, 40};
 
 struct Save {
   int docks = 1;
