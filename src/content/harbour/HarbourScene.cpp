@@ -5,6 +5,7 @@
 #include "config/OVGameConfig.h"
 #include "content/harbour/Boats.h"
 #include "content/harbour/Builder.h"
+#include "content/harbour/EffectLayers.h"
 #include "content/harbour/Effects.h"
 #include "content/harbour/Extras.h"
 #include "content/harbour/Figures.h"
@@ -228,6 +229,7 @@ void RegisterHarbourPrefabs() {
   RegisterFigurePrefabs();
   RegisterExtraPrefabs();
   RegisterEffectPrefabs();
+  RegisterEffectWidgets();
 }
 
 }  // namespace content::harbour

@@ -70,6 +70,40 @@ void Path(Merged& m, Vector3 a, Vector3 b, float width) {
         {width, 0.06f, length + width}, {0, yaw, 0});
 }
 
+// A striped round tent.
+void Tent(Merged& m, Shadows& s, Vector3 at, Color color, float h) {
+  m.Add(Mesh::Cylinder(), palette::Hull, {at.x, h * 0.3f, at.z}, {h * 1.1f, h * 0.3f, h * 1.1f});
+  for (int i = 0; i < 8; ++i) {
+    const float a = static_cast<float>(i) * 45.0f;
+    m.Add(Mesh::Box(), i % 2 == 0 ? color : palette::Hull, {at.x, h * 0.3f, at.z},
+          {0.3f, h * 0.6f, h * 1.12f}, {0, a, 0});
+  }
+  m.Add(Mesh::Cone(), color, {at.x, h * 0.6f + h * 0.35f, at.z}, {h * 1.3f, h * 0.7f, h * 1.3f});
+  m.Add(Mesh::Cylinder(), palette::Hull, {at.x, h * 1.45f, at.z}, {0.12f, h * 0.2f, 0.12f});
+  m.Add(Mesh::Box(), palette::Lemon, {at.x, h * 1.6f, at.z + 0.5f}, {0.05f, 0.6f, 1.0f});
+  s.Disc(at, h * 1.6f);
+}
+
+void Bench(Merged& m, Vector3 at, Color color) {
+  m.Add(Mesh::Box(), palette::Wood, {at.x, 0.7f, at.z}, {1.0f, 0.15f, 3.0f});
+  m.Add(Mesh::Box(), palette::Wood, {at.x - 0.45f, 1.2f, at.z}, {0.12f, 0.8f, 3.0f});
+  for (float z : {-1.2f, 1.2f})
+    m.Add(Mesh::Box(), color, {at.x, 0.35f, at.z + z}, {0.9f, 0.7f, 0.15f});
+}
+
+// A kiosk selling something sweet, with a striped awning.
+void Kiosk(Merged& m, Shadows& s, Vector3 at, Color color) {
+  m.Add(Mesh::Box(), palette::Hull, {at.x, 1.5f, at.z}, {3.4f, 3.0f, 3.4f});
+  m.Add(Mesh::Box(), palette::Sky, {at.x - 1.72f, 1.9f, at.z}, {0.05f, 1.0f, 2.0f});
+  for (int i = 0; i < 4; ++i)
+    m.Add(Mesh::Box(), i % 2 == 0 ? color : palette::Hull,
+          {at.x - 2.2f, 3.0f, at.z - 1.3f + 0.86f * static_cast<float>(i)}, {1.6f, 0.12f, 0.86f},
+          {0, 0, 14});
+  m.Add(Mesh::Box(), color, {at.x, 3.3f, at.z}, {3.8f, 0.4f, 3.8f});
+  m.Add(Mesh::Sphere(), palette::Lemon, {at.x, 4.3f, at.z}, {1.2f, 1.2f, 1.2f});
+  s.Disc(at, 4.5f);
+}
+
 void Flag(Merged& m, Vector3 at, Color color) {
   m.Add(Mesh::Cylinder(), palette::Hull, {at.x, 2.5f, at.z}, {0.16f, 2.5f, 0.16f});
   m.Add(Mesh::Box(), color, {at.x, 4.3f, at.z + 0.7f}, {0.06f, 1.0f, 1.4f});
@@ -182,6 +216,31 @@ std::unique_ptr<Node> MakeParkRoot(const ParkLook& look) {
       m.Add(Mesh::Sphere(), palette::Lemon, {x, 4.2f, z}, {0.7f, 0.7f, 0.7f});
     }
   }
+  // Striped tents of the park's colours along the far hedge.
+  for (int i = 0; i < 6; ++i) {
+    const float z = -34.0f + static_cast<float>(i) * 13.5f;
+    const Color c = i % 2 == 0 ? look.theme : look.accent;
+    Tent(m, s, {kFenceFar - 24.0f, 0, z}, c, i % 3 == 0 ? 7.0f : 5.5f);
+  }
+  // A pond with a little bridge in the far corner by the exit.
+  m.Add(Mesh::Cylinder(), palette::Sand, {122.0f, 0.04f, -28.0f}, {26.0f, 0.04f, 18.0f});
+  m.Add(Mesh::Cylinder(), palette::Shallows, {122.0f, 0.08f, -28.0f}, {23.0f, 0.04f, 15.0f});
+  m.Add(Mesh::Cylinder(), palette::Sea, {122.0f, 0.1f, -28.0f}, {18.0f, 0.04f, 11.0f});
+  m.Add(Mesh::Box(), palette::Wood, {122.0f, 0.6f, -28.0f}, {3.0f, 0.3f, 18.0f});
+  for (const Vector3 t :
+       {Vector3{108, 0, -38}, Vector3{136, 0, -16}, Vector3{110, 0, -16}, Vector3{134, 0, -40}})
+    Tree(m, s, t, 6.0f);
+  // Benches and lamps along the main path from the gate.
+  for (int i = 0; i < 4; ++i) {
+    const float z = 30.0f - static_cast<float>(i) * 20.0f;
+    Bench(m, {24.0f, 0, z}, look.accent);
+    m.Add(Mesh::Cylinder(), palette::Ink, {28.0f, 2.0f, z + 4.0f}, {0.2f, 2.0f, 0.2f});
+    m.Add(Mesh::Sphere(), palette::Lemon, {28.0f, 4.2f, z + 4.0f}, {0.7f, 0.7f, 0.7f});
+  }
+  // Clusters of trees in the near corners.
+  for (const Vector3 t : {Vector3{6, 0, 26}, Vector3{10, 0, 20}, Vector3{4, 0, -24},
+                          Vector3{8, 0, -30}, Vector3{14, 0, -18}})
+    Tree(m, s, t, 4.5f);
   m.Into(*root, "Scenery");
   s.Into(*root, "Shadows");
   return root;
@@ -190,13 +249,14 @@ std::unique_ptr<Node> MakeParkRoot(const ParkLook& look) {
 std::unique_ptr<Node> MakeParkGround(const ParkLook& look, int stage) {
   auto root = std::make_unique<Node>("l" + std::to_string(stage));
   Merged m;
-  // The ride's plaza grows with the stage; flags, flower beds and (last) a fountain join it.
+  Shadows s;
   // Paths round the ride and out to the exit ways, wider with each stage.
   const float w = 3.0f + static_cast<float>(stage);
   Path(m, {34.0f, 0, 6.0f}, {34.0f, 0, -30.0f}, w);
-  Path(m, {34.0f, 0, 6.0f}, {100.0f, 0, 6.0f}, w);
-  Path(m, {100.0f, 0, 6.0f}, {100.0f, 0, -30.0f}, w);
-  Path(m, {34.0f, 0, -30.0f}, {100.0f, 0, -30.0f}, w);
+  Path(m, {34.0f, 0, 6.0f}, {104.0f, 0, 6.0f}, w);
+  Path(m, {104.0f, 0, 6.0f}, {104.0f, 0, -30.0f}, w);
+  Path(m, {34.0f, 0, -30.0f}, {104.0f, 0, -30.0f}, w);
+  // Flags along the near hedge, more with each stage.
   const int flags = 4 + 3 * stage;
   for (int i = 0; i < flags; ++i) {
     const float z = 36.0f - static_cast<float>(i) * (70.0f / static_cast<float>(flags));
@@ -204,7 +264,16 @@ std::unique_ptr<Node> MakeParkGround(const ParkLook& look, int stage) {
   }
   for (int i = 0; i <= stage; ++i)
     Flowers(m, {18.0f + 8.0f * static_cast<float>(i), 0, -30.0f + 4.0f * (i % 2)}, look);
-  if (stage >= 2) Flowers(m, {22.0f, 0, 20.0f}, look);
+  // Kiosks come with the second stage, more flower beds with the third, a fountain last.
+  if (stage >= 1) {
+    Kiosk(m, s, {40.0f, 0, -40.0f}, look.theme);
+    Kiosk(m, s, {90.0f, 0, 38.0f}, look.accent);
+  }
+  if (stage >= 2) {
+    Flowers(m, {22.0f, 0, 20.0f}, look);
+    Flowers(m, {112.0f, 0, 6.0f}, look);
+    Kiosk(m, s, {112.0f, 0, 24.0f}, look.theme);
+  }
   if (stage == 3) {
     m.Add(Mesh::Cylinder(), palette::Hull, {20.0f, 0.5f, 0}, {7.0f, 0.5f, 7.0f});
     m.Add(Mesh::Cylinder(), palette::Shallows, {20.0f, 0.9f, 0}, {6.0f, 0.1f, 6.0f});
@@ -212,6 +281,7 @@ std::unique_ptr<Node> MakeParkGround(const ParkLook& look, int stage) {
     m.Add(Mesh::Sphere(), palette::Shallows, {20.0f, 3.8f, 0}, {2.2f, 1.2f, 2.2f});
   }
   m.Into(*root, "Ground");
+  s.Into(*root, "Shadows");
   return root;
 }
 

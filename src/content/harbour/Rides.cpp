@@ -128,8 +128,8 @@ void Finish(Node& ride, std::vector<Keys> tracks) {
 std::unique_ptr<Node> CarRide(const ParkLook& look, int stage) {
   auto root = std::make_unique<Node>("GSC" + std::to_string(stage));
   const Vector3 station = RideStation(look, stage);
-  const float a = 14.0f + 4.0f * static_cast<float>(stage);
-  const float b = 15.0f + 5.0f * static_cast<float>(stage);
+  const float a = 17.0f + 5.0f * static_cast<float>(stage);
+  const float b = 16.0f + 5.0f * static_cast<float>(stage);
   const float hills = stage == 0 ? 0.0f : 1.5f + 0.8f * static_cast<float>(stage);
   // An oval whose upper left point is the station, so that the loop lies in the middle of the
   // park, on the far side of the tower.
@@ -172,7 +172,7 @@ std::unique_ptr<Node> CarRide(const ParkLook& look, int stage) {
 
 std::unique_ptr<Node> Carousel(const ParkLook& look, int stage) {
   auto root = std::make_unique<Node>("GSC" + std::to_string(stage));
-  const float R = 6.0f + 2.5f * static_cast<float>(stage);
+  const float R = 7.0f + 2.5f * static_cast<float>(stage);
   const Vector3 station = RideStation(look, stage);
   const Vector3 c{station.x + 1.5f + R * 0.8f, station.y, station.z - R * 0.6f};
   Merged base;
@@ -258,7 +258,7 @@ std::unique_ptr<Node> Carousel(const ParkLook& look, int stage) {
 
 std::unique_ptr<Node> Wheel(const ParkLook& look, int stage) {
   auto root = std::make_unique<Node>("GSC" + std::to_string(stage));
-  const float R = 10.0f + 4.0f * static_cast<float>(stage);
+  const float R = 12.0f + 4.0f * static_cast<float>(stage);
   const Vector3 station = RideStation(look, stage);
   // The wheel stands across the view; its lowest gondola hangs at the boarding deck.
   const Vector3 hub{station.x + 4.0f, station.y + R + 1.0f, station.z};
@@ -332,7 +332,7 @@ std::unique_ptr<Node> Coaster(const ParkLook& look, int stage) {
   auto root = std::make_unique<Node>("GSC" + std::to_string(stage));
   const Vector3 station = RideStation(look, stage);
   const float grow = static_cast<float>(stage);
-  const float a = 18.0f + 4.0f * grow, b = 30.0f + 5.0f * grow;
+  const float a = 22.0f + 5.0f * grow, b = 30.0f + 5.0f * grow;
   const float lift = 14.0f + 3.0f * grow;
   // Heights along the lap: level out of the station, the lift hill, the big drop, two hills.
   const float hk[] = {0.0f, 0.0f, lift, -6.5f, lift * 0.55f, -5.0f, lift * 0.4f, -3.0f, 0.0f};

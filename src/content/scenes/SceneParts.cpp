@@ -1,5 +1,6 @@
 #include "content/scenes/SceneParts.h"
 
+#include "content/harbour/EffectLayers.h"
 #include "core/UIRoot.h"
 #include "core/ui/UIBuilder.h"
 #include "core/ui/UILoading.h"
@@ -104,6 +105,11 @@ std::unique_ptr<engine::Node> BuildKTLoading() {
 std::unique_ptr<engine::Node> BuildKTPage() {
   auto root = MakeCanvasTree("KTPage");
   root->AddComponent<Orvane::UIPage>();
+  // The scene's feedback layers, at the paths the main page keeps them.
+  engine::Node* full =
+      UIBuilder::Fill(*UIBuilder::Fill(*UIBuilder::Fill(*root, "Maingame"), "BaseUI"), "Full");
+  harbour::AddGoldNumbers(*UIBuilder::Fill(*full, "Numtweens"));
+  harbour::AddMoodBubbles(*UIBuilder::Fill(*full, "RoleExpressions"));
   return root;
 }
 

@@ -22,6 +22,7 @@ constexpr float kRise = 100.0f;
 constexpr float kRiseSeconds = 1.0f;
 constexpr float kFadeDelay = 0.8f;
 constexpr float kFadeSeconds = 0.2f;
+constexpr float kShadowAlpha = 0.45f;
 }  // namespace
 
 engine::Node* NumTween::Anchor() {
@@ -60,11 +61,16 @@ void NumTween::Play(int id, const std::string& value, engine::Vector3 world, eng
     text->SetText(value);
     text->color = color;
   }
+  if (shadow) {
+    shadow->SetText(value);
+    shadow->color.a = kShadowAlpha;
+  }
   Place();
   tweenFinish = false;
-  if (text) {
-    engine::tween::Kill(*text);
-    engine::ui::Fade(*text, 0.0f, kFadeSeconds).SetDelay(kFadeDelay);
+  for (engine::ui::Text* label : {text, shadow}) {
+    if (!label) continue;
+    engine::tween::Kill(*label);
+    engine::ui::Fade(*label, 0.0f, kFadeSeconds).SetDelay(kFadeDelay);
   }
   if (!Move) return;
   engine::tween::Kill(*Move);

@@ -22,6 +22,8 @@ class NumTween : public engine::Component {
   static constexpr const char* kGoldEffect = "SceneGoldEffect";
 
   engine::ui::Text* text = nullptr;
+  // A darker copy under the label that keeps it readable over light scenery; fades with it.
+  engine::ui::Text* shadow = nullptr;
   engine::Node* rectTransform = nullptr;
   engine::Node* Move = nullptr;
   // The world anchor the label follows (a node of the 3-D scene).

@@ -203,9 +203,9 @@ bool Take(const Shot& shot, const std::filesystem::path& out) {
     rig->SetPosition({0, 0, shot.rigZ});
     if (shot.wide) {
       engine::Node* camera = rig->Find("Main Camera");
-      // High over the sea off the port, looking down the coast towards the parks.
-      camera->SetLocalPosition({40, 230, 140});
-      camera->SetLocalEulerAngles({40, 180, 0});
+      // High over the sea off the port, looking across the docks down the coast to the parks.
+      camera->SetPosition({-160, 260, 170});
+      camera->LookAt({70, 0, -190});
     }
   }
   // One more frame so that everything stands where the camera now looks.
