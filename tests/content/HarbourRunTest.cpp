@@ -189,6 +189,17 @@ TEST_F(HarbourRunTest, ParkVisitorsStandInLineAtEqualSharesOfTheQueueAndTheTower
   Seconds(120.0);
   Orvane::OVPark* park = game->factoryManager->Parks().front();
   Orvane::ScenePark* view = Park(0);
+  // A line moves up one place whenever its head leaves; look while both lines stand.
+  const auto inLine = [](const Orvane::OVParkCheckPoint& line) {
+    int n = 0;
+    for (const CustomerPtr& c : line.Customers) {
+      if (c->CurTime < c->PosTime || c->CurTime <= 0.0f) break;
+      ++n;
+    }
+    return n;
+  };
+  ASSERT_TRUE(H().StepUntil(
+      [&] { return inLine(park->Queue()) >= 6 && inLine(park->Tower()) >= 6; }, 60.0));
   for (auto [checkpoint, queue] :
        {std::pair{&park->Queue(), true}, std::pair{&park->Tower(), false}}) {
     // The simulation puts each visitor one spacing behind the one before; a figure stands

@@ -299,6 +299,8 @@ void Node::DestroyImmediate(Node* node) {
 
 // --- components -------------------------------------------------------------------------
 
+void Node::SetFrameCalls(Component& c, std::uint8_t calls) { c.frameCalls_ = calls; }
+
 void Node::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->node_ = this;

@@ -15,6 +15,21 @@ class Counter : public engine::Component {
   void Update() override { ++updates; }
 };
 
+// Nothing to do every frame, but a Start.
+class Marker : public engine::Component {
+ public:
+  int starts = 0;
+  void Start() override { ++starts; }
+};
+
+// Gets its frame callbacks from its base.
+class LateCounter : public Counter {
+ public:
+  int lates = 0;
+  void LateUpdate() override { ++lates; }
+};
+class InheritsBoth : public LateCounter {};
+
 class SwitchingTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -63,6 +78,29 @@ TEST_F(SwitchingTest, ComponentsSwitchedOffAndOnOftenUpdateOncePerFrameWhileOn) 
   engine_.RunFrame(0.02f);
   EXPECT_EQ(counters[9]->updates, before + 1);
   EXPECT_EQ(counters[7]->updates > 0, true);
+}
+
+TEST_F(SwitchingTest, TheFrameLoopCallsExactlyTheCallbacksAClassHas) {
+  engine::Node* n = engine_.ActiveScene()->CreateRoot("Node");
+  auto* marker = n->AddComponent<Marker>();
+  auto* both = n->AddComponent<InheritsBoth>();
+  auto* counter = n->AddComponent<Counter>();
+  EXPECT_EQ(engine::FrameCallsOf<Marker>(), 0);
+  EXPECT_EQ(engine::FrameCallsOf<Counter>(), engine::kCallsUpdate);
+  EXPECT_EQ(engine::FrameCallsOf<InheritsBoth>(), engine::kCallsUpdate | engine::kCallsLateUpdate);
+  for (int i = 0; i < 3; ++i) engine_.RunFrame(0.02f);
+  EXPECT_EQ(marker->starts, 1) << "a component without frame callbacks still starts";
+  EXPECT_EQ(both->updates, 3);
+  EXPECT_EQ(both->lates, 3);
+  EXPECT_EQ(counter->updates, 3);
+  // Switching one without callbacks off and on again starts nothing twice and costs nothing.
+  marker->SetEnabled(false);
+  marker->SetEnabled(true);
+  both->SetEnabled(false);
+  engine_.RunFrame(0.02f);
+  EXPECT_EQ(marker->starts, 1);
+  EXPECT_EQ(both->updates, 3);
+  EXPECT_EQ(counter->updates, 4);
 }
 
 TEST_F(SwitchingTest, AGrandchildFollowsEveryMoveOfItsAncestorsWhateverIsReadBetween) {
