@@ -30,7 +30,9 @@ void UserData::Logout(const std::string& time) {
 }
 
 void UserData::UpdateSigninDay() {
-  SigninDay = Utils::GetSystemDay();
+  // "yyyy-MM-dd" texts order as their days do.
+  const std::string today = Utils::GetSystemDay();
+  if (today > SigninDay) SigninDay = today;
   SigninDays += 1;
   SaveData();
 }

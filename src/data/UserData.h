@@ -31,7 +31,8 @@ class UserData : public Record<UserData> {
 
   // Stamps the logout time and writes the record.
   void Logout(const std::string& time);
-  // Today's sign-in reward has been taken.
+  // Today's sign-in reward has been taken. SigninDay keeps the latest day seen: a clock set
+  // back before the reward is taken does not move it back (that would open a second claim).
   void UpdateSigninDay();
 };
 

@@ -70,6 +70,7 @@ void KTGameCtr::BuildGame() {
     m_subscribed = true;
   }
   player = std::make_unique<OVPlayer>(*m_data);
+  rotaryTable = std::make_unique<RotaryTable>();
   ClearTutorial();
   BindScene();
 }
