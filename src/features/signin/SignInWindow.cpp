@@ -1,0 +1,94 @@
+#include "features/signin/SignInWindow.h"
+
+#include "config/SigninConfigData.h"
+#include "core/ControllerManager.h"
+#include "core/ui/UIUtils.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "features/common/FeatureSound.h"
+#include "features/signin/SignInCtr.h"
+#include "features/signin/SignInLine.h"
+#include "services/ConfigModel.h"
+#include "services/Localize.h"
+#include "services/UMManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdScenes.h"
+
+namespace Common {
+
+using Orvane::UMManager;
+
+void SignInWindow::OnOpen(const engine::Value& arg) {
+  RemoveHandlers();
+  const Calendar* calendar = arg.Get<Calendar>();
+  offers_ = calendar == nullptr;
+  signInDays = calendar ? calendar->days : arg.ToInt();
+  m_signConfigData = offers_ ? Orvane::ConfigModel::GetSigninConfigData(signInDays) : nullptr;
+  if (doubleButton) doubleButton->node().SetActive(offers_);
+  if (watchAdButton) watchAdButton->node().SetActive(offers_);
+  if (comeBack) {
+    comeBack->node().SetActive(!offers_);
+    comeBack->ShowWithKey(signInDays >= SignInCtr::kDays ? "SignIn.AllTaken" : "SignIn.ComeBack",
+                          {});
+  }
+  if (offers_) {
+    if (doubleButton) takeToken_ = doubleButton->onClick.Add([this] { Take(); });
+    closeToken_ = onClose.Add([this](const engine::Value&) { GetReward(1); });
+    if (watchAdButton) toggleToken_ = watchAdButton->onClick.Add([this] { Toggle(); });
+  }
+  isAd = true;
+  if (gouImage) gouImage->SetActive(true);
+  for (SignInLine* line : lines) {
+    if (line) line->Show(signInDays);
+  }
+  if (offers_) {
+    const int scene = adTypes;
+    UMManager& um = UMManager::Instance();
+    um.CallUm("Show_" + Orvane::AdSceneName(scene));
+    um.ReportKuaishouEvent(Orvane::KuaishouEvent::Actionflow, {"6", "07"});
+    um.ReportKuaishouEvent(Orvane::KuaishouEvent::AdPath, {std::to_string(scene), "Show"});
+  }
+  if (popupCenterRect && bgImage) {
+    Orvane::UIUtils::PopupUpButtomToCenter(*popupCenterRect, *bgImage, 0.0f);
+  }
+}
+
+void SignInWindow::OnClose(const engine::Value&) { RemoveHandlers(); }
+
+void SignInWindow::RemoveHandlers() {
+  if (doubleButton && takeToken_ != 0) doubleButton->onClick.Remove(takeToken_);
+  if (watchAdButton && toggleToken_ != 0) watchAdButton->onClick.Remove(toggleToken_);
+  if (closeToken_ != 0) onClose.Remove(closeToken_);
+  takeToken_ = toggleToken_ = closeToken_ = 0;
+}
+
+void SignInWindow::Toggle() {
+  isAd = !isAd;
+  if (gouImage) gouImage->SetActive(isAd);
+  Orvane::PlayFeatureSound("normalClick");
+}
+
+void SignInWindow::Take() {
+  if (!m_signConfigData) return;
+  if (!isAd) {
+    GetReward(1);
+    Close();
+    return;
+  }
+  Orvane::AdManager::Instance().ShowRewardAd(adTypes, [this, life = LifeToken()] {
+    // The window may have been answered another way while the video ran.
+    if (life.expired() || !m_signConfigData) return;
+    GetReward(Orvane::ConfigModel::SIGNIN_AD_RATIO);
+    Close();
+  });
+}
+
+void SignInWindow::GetReward(int ratio) {
+  if (!m_signConfigData) return;
+  m_signConfigData = nullptr;
+  Orvane::PlayFeatureSound("coin");
+  Orvane::ControllerManager::Instance().SendMessage("SignInCtr", "GetSigninReward", {ratio});
+}
+
+}  // namespace Common
