@@ -84,7 +84,7 @@ BigNumber RotaryTable::IncomePrize(const OVPortManager& port, OVParkManager& par
 }
 
 RotaryTable::Grant RotaryTable::Reward(int slot, UserGameData& user, OVAd* ad,
-                                       const OVPortManager* port, OVParkManager* parks) const {
+                                       const BigNumber& income) const {
   Grant grant;
   const RotaryTableConfig* prize = PrizeAt(slot);
   if (!prize) {
@@ -108,7 +108,7 @@ RotaryTable::Grant RotaryTable::Reward(int slot, UserGameData& user, OVAd* ad,
       break;
     default:
       grant.type = PrizeType::timebuff;
-      if (port && parks) grant.gold = IncomePrize(*port, *parks);
+      grant.gold = income;
       user.AddGold(grant.gold);
       grant.bigGold = true;
       break;

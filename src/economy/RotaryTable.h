@@ -65,9 +65,9 @@ class RotaryTable {
     bool bigGold = false;
   };
   // Pays the prize of the slot into the records (or the boost into the ad boosts) and says what
-  // it paid. An unknown slot pays nothing.
-  Grant Reward(int slot, UserGameData& user, OVAd* ad, const OVPortManager* port,
-               OVParkManager* parks) const;
+  // it paid; the income prize pays `income` (IncomePrize when the wheel started, which its slot
+  // shows). An unknown slot pays nothing.
+  Grant Reward(int slot, UserGameData& user, OVAd* ad, const BigNumber& income) const;
 };
 
 }  // namespace Orvane

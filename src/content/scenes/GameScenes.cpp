@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/features/Features.h"
 #include "content/scenes/BootAdPlayer.h"
 #include "content/scenes/PrivacyDialog.h"
 #include "content/scenes/SceneParts.h"
@@ -79,6 +80,7 @@ void RegisterGameScenes(engine::Engine& engine) {
   DeclareGameSettings();
   Orvane::KTGameCtr::RegisterClass();
   Orvane::NewHandCtr::RegisterClass();
+  RegisterFeatures();
   engine::Resources::RegisterPrefab("UI/KTLoading", BuildKTLoading);
   engine::Resources::RegisterPrefab("UI/KTPage", BuildKTPage);
   Orvane::NativeLibrary::SetPrivacyDialog(

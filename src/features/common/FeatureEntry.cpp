@@ -15,9 +15,7 @@ namespace Orvane {
 
 namespace {
 
-KTGameCtr* Game() {
-  return ControllerManager::Instance().GetController<KTGameCtr>("KTGameCtr");
-}
+KTGameCtr* Game() { return ControllerManager::Instance().GetController<KTGameCtr>("KTGameCtr"); }
 
 }  // namespace
 

@@ -35,9 +35,7 @@ void SetVisible(engine::ui::Button* button, bool visible) {
   if (button) button->node().SetActive(visible);
 }
 
-bool Visible(const engine::ui::Button* button) {
-  return button && button->node().ActiveSelf();
-}
+bool Visible(const engine::ui::Button* button) { return button && button->node().ActiveSelf(); }
 
 std::string Minutes(float seconds) { return NumUtils::FloatToString(seconds / 60.0f); }
 
@@ -98,14 +96,17 @@ void RotaryTableView::SetDate() {
                                                   {Minutes(RotaryTable::BoostSeconds(*prize))});
         break;
       default:
-        // The income prize says how much income it pays, which is what it grants.
-        value = Localization::Instance().GetValue(
-            "RotaryTable.Income",
-            {Minutes(static_cast<float>(RotaryTable::kIncomePrizeSeconds))});
+        // The income prize shows the gold it pays: ten minutes of what the harbour earns now.
+        value = NumUtils::SimpleToNormalValue(Income());
         break;
     }
     item.SetDate(prize->Icon, value);
   }
+}
+
+BigNumber RotaryTableView::Income() const {
+  if (!game || !game->portManager || !game->factoryManager) return BigNumber();
+  return RotaryTable::IncomePrize(*game->portManager, *game->factoryManager);
 }
 
 void RotaryTableView::SetBtn() {
@@ -145,6 +146,9 @@ void RotaryTableView::StartRotaey() {
   const int slot = game->rotaryTable->DrawSlot(ad && ad->IsDoubleXPEnable());
   landing_ = slot;
   spinning_ = true;
+  // The slots show what they pay as the spin starts, and the spin pays exactly that.
+  SetDate();
+  spinIncome_ = Income();
   const engine::Vector2 range = Pos[static_cast<std::size_t>(slot)];
   const float angle = engine::Random::Range(range.x, range.y);
   engine::tween::Kill(*View);
@@ -171,9 +175,8 @@ void RotaryTableView::StartRotaey() {
 
 void RotaryTableView::Reward(int slot) {
   if (!game) return;
-  const RotaryTable::Grant grant =
-      game->rotaryTable->Reward(slot, GameData::Instance().UserGameData(), KTGameCtr::OVad,
-                                game->portManager.get(), game->factoryManager.get());
+  const RotaryTable::Grant grant = game->rotaryTable->Reward(
+      slot, GameData::Instance().UserGameData(), KTGameCtr::OVad, spinIncome_);
   PlayFeatureSound("userUpgradeGold");
   if (grant.bigGold) EventCenter::Broadcast(EGameEvent::BigGoldEffectPlay);
 }

@@ -43,12 +43,8 @@ class RotaryTableView : public UIWindow {
   // The wheel, turned about its z axis.
   engine::Node* View = nullptr;
   // The angles (degrees) at which each slot lies under the pointer.
-  std::array<engine::Vector2, kSlots> Pos = {{{0, 25},
-                                              {275, 325},
-                                              {215, 265},
-                                              {155, 205},
-                                              {95, 145},
-                                              {35, 85}}};
+  std::array<engine::Vector2, kSlots> Pos = {
+      {{0, 25}, {275, 325}, {215, 265}, {155, 205}, {95, 145}, {35, 85}}};
 
   void OnOpen(const engine::Value& arg) override;
   void OnClose(const engine::Value& arg) override;
@@ -67,12 +63,16 @@ class RotaryTableView : public UIWindow {
   void StartRotaey();
   void Reward(int slot);
   void RemoveHandlers();
+  // The income prize as the harbour earns now.
+  BigNumber Income() const;
 
   KTGameCtr* game = nullptr;
   const RotaryTable::Prizes* cfg = nullptr;
   std::vector<RotaryTableViewItem> rtvItem;
   bool spinning_ = false;
   int landing_ = -1;
+  // What the income prize pays for the running spin: what its slot showed when it started.
+  BigNumber spinIncome_;
   float lastTickAngle_ = 0.0f;
   engine::DelegateToken adToken_ = 0;
   engine::DelegateToken freeToken_ = 0;

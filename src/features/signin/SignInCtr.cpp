@@ -133,8 +133,8 @@ void SignInCtr::GetSigninReward(int ratio) {
   UMManager& um = UMManager::Instance();
   um.CallUm("GetSigninRewardDay" + std::to_string(days));
   um.ReportKuaishouEvent(Orvane::KuaishouEvent::Actionflow, {"11", TwoDigits(days)});
-  const Reward::RewardType type = Reward::ParseRewardType(
-      entry->RewardType, "sign-in day " + std::to_string(entry->Day));
+  const Reward::RewardType type =
+      Reward::ParseRewardType(entry->RewardType, "sign-in day " + std::to_string(entry->Day));
   Orvane::BigNumber gold = Orvane::NumUtils::Parse(entry->RewardNum);
   gold.Multiple(static_cast<float>(ratio));
   if (type == Reward::RewardType::gold && ratio != 1) {

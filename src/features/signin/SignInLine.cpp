@@ -21,8 +21,8 @@ void SignInLine::Show(int days) {
     }
     items.push_back(day);
   }
-  const float width = items.empty() ? 0.0f
-                                    : engine::ui::RectTransform::Of(items.front()->node())->SizeDelta().x;
+  const float width =
+      items.empty() ? 0.0f : engine::ui::RectTransform::Of(items.front()->node())->SizeDelta().x;
   const float middle = (static_cast<float>(items.size()) - 1.0f) * 0.5f;
   for (std::size_t i = 0; i < items.size(); ++i) {
     auto* rect = engine::ui::RectTransform::Of(items[i]->node());

@@ -38,7 +38,7 @@ void SignInWindow::OnOpen(const engine::Value& arg) {
     if (watchAdButton) toggleToken_ = watchAdButton->onClick.Add([this] { Toggle(); });
   }
   isAd = true;
-  if (gouImage) gouImage->SetActive(true);
+  ShowTick();
   for (SignInLine* line : lines) {
     if (line) line->Show(signInDays);
   }
@@ -65,8 +65,13 @@ void SignInWindow::RemoveHandlers() {
 
 void SignInWindow::Toggle() {
   isAd = !isAd;
-  if (gouImage) gouImage->SetActive(isAd);
+  ShowTick();
   Orvane::PlayFeatureSound("normalClick");
+}
+
+void SignInWindow::ShowTick() {
+  if (gouImage) gouImage->SetActive(isAd);
+  if (takeCaption) takeCaption->ShowWithKey(isAd ? "SignIn.TakeDouble" : "SignIn.Take", {});
 }
 
 void SignInWindow::Take() {

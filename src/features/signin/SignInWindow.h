@@ -38,6 +38,8 @@ class SignInWindow : public Orvane::UIWindow {
   engine::ui::Button* doubleButton = nullptr;
   engine::ui::Button* watchAdButton = nullptr;
   engine::Node* gouImage = nullptr;
+  // The take button's caption: doubled while the tick is set.
+  Orvane::TMPLocalize* takeCaption = nullptr;
   // The line that says when the next reward comes (look-only calendar).
   Orvane::TMPLocalize* comeBack = nullptr;
   std::vector<SignInLine*> lines;
@@ -58,6 +60,7 @@ class SignInWindow : public Orvane::UIWindow {
   void Toggle();
   void GetReward(int ratio);
   void RemoveHandlers();
+  void ShowTick();
 
   bool offers_ = false;
   engine::DelegateToken takeToken_ = 0;

@@ -31,8 +31,8 @@ void SigninItem::Show(const Orvane::SigninConfigData& entry, int days) {
     if (entry.RewardType == "diamond") {
       textNum->SetText("+" + std::to_string(entry.RewardCount));
     } else if (entry.RewardType == "gold") {
-      textNum->SetText("+" + Orvane::NumUtils::SimpleToNormalValue(
-                                 Orvane::NumUtils::Parse(entry.RewardNum)));
+      textNum->SetText(
+          "+" + Orvane::NumUtils::SimpleToNormalValue(Orvane::NumUtils::Parse(entry.RewardNum)));
     } else {
       textNum->SetText(Orvane::Localization::Instance().GetValue("SignIn.Worker"));
     }
