@@ -22,15 +22,14 @@ void AddButton(engine::Node& column, const char* name, int index, const char* ic
   engine::Node* node =
       Box(column, name, {0.5f, 1.0f}, {0.0f, -kButton * 0.5f - kStep * index}, {kButton, kButton});
   Picture(*node, icon)->raycastTarget = true;
-  auto* entry = node->AddComponent<Orvane::FeatureEntry>();
-  entry->kind = kind;
-  entry->button = node->AddComponent<engine::ui::Button>();
+  auto* button = node->AddComponent<engine::ui::Button>();
   engine::Node* label = Box(*node, "Label", {0.5f, 0.0f}, {0.0f, -14.0f}, {150.0f, 46.0f});
   Picture(*label, "panel", kBackdrop, true);
   Localized(*Box(*label, "Text", {0.5f, 0.5f}, {0.0f, 2.0f}, {150.0f, 46.0f}), captionKey, 28,
             engine::Color::white());
-  entry->redDot = Box(*node, "RedDot", {1.0f, 1.0f}, {-12.0f, -12.0f}, {50.0f, 50.0f});
-  Picture(*entry->redDot, "Feature/RedDot");
+  engine::Node* redDot = Box(*node, "RedDot", {1.0f, 1.0f}, {-12.0f, -12.0f}, {50.0f, 50.0f});
+  Picture(*redDot, "Feature/RedDot");
+  node->AddComponent<Orvane::FeatureEntry>()->Init(kind, button, redDot);
 }
 
 }  // namespace

@@ -68,8 +68,9 @@ Orvane::TMPLocalize* Localized(engine::Node& node, std::string key, int size, en
                                engine::ui::TextAnchor align, std::vector<std::string> values) {
   Caption(node, "", size, color, align);
   auto* localized = node.AddComponent<Orvane::TMPLocalize>();
-  localized->key = std::move(key);
-  if (!values.empty()) localized->values = std::move(values);
+  // A live node's component has looked its (empty) key up already.
+  if (values.empty()) values = localized->values;
+  localized->ShowWithKey(key, std::move(values));
   return localized;
 }
 

@@ -19,6 +19,14 @@ KTGameCtr* Game() { return ControllerManager::Instance().GetController<KTGameCtr
 
 }  // namespace
 
+void FeatureEntry::Init(Kind what, engine::ui::Button* clickable, engine::Node* dot) {
+  OnDisable();
+  kind = what;
+  button = clickable;
+  redDot = dot;
+  if (IsActiveAndEnabled()) OnEnable();
+}
+
 void FeatureEntry::OnEnable() {
   if (button && clickToken_ == 0) clickToken_ = button->onClick.Add([this] { OnClick(); });
   Refresh();

@@ -20,6 +20,10 @@ class FeatureEntry : public engine::Component {
   enum class Kind { Tasks, LuckyWheel, SignIn };
   static constexpr float kRefreshSeconds = 0.5f;
 
+  // Sets what the entry opens, its button and its red dot; works before and after the entry
+  // came alive.
+  void Init(Kind what, engine::ui::Button* clickable, engine::Node* dot);
+
   Kind kind = Kind::Tasks;
   engine::ui::Button* button = nullptr;
   engine::Node* redDot = nullptr;
