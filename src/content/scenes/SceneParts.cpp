@@ -1,8 +1,6 @@
 #include "content/scenes/SceneParts.h"
 
 #include "core/UIRoot.h"
-#include "game/AppLoading.h"
-#include "game/DontDestoryOnLoadSence.h"
 #include "core/ui/UIBuilder.h"
 #include "core/ui/UILoading.h"
 #include "core/ui/UIPage.h"
@@ -15,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/AppLoading.h"
+#include "game/DontDestoryOnLoadSence.h"
 #include "services/PremissionWidget.h"
 
 namespace content {
@@ -79,7 +79,7 @@ engine::Node* BuildUIRoot(engine::Scene& scene) {
       UIBuilder::Button(*promptPanel, "Retry", {0.5f, 0.5f}, {0.0f, -120.0f}, {420.0f, 140.0f},
                         "重试 Retry", engine::Color{0.2f, 0.7f, 0.35f, 1.0f});
   UIBuilder::Skin(*retry->GetComponent<engine::ui::Image>(), "btn_green");
-  retry->onClick.Add([widget] { widget->OnClick(); });
+  retry->AddClickHandler([widget] { widget->OnClick(); });
   widget->child = promptPanel;
   promptPanel->SetActive(false);
   return root;
