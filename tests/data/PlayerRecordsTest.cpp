@@ -135,7 +135,7 @@ TEST_F(PlayerRecordsTest, SpendingAndLevelling) {
 TEST_F(PlayerRecordsTest, GoldThatLeavesThePurseIsReportedAsSpent) {
   Orvane::UserGameData& game = GameData::Instance().UserGameData();
   std::vector<BigNumber> spent;
-  const engine::DelegateToken token =
+  engine::Connection token =
       Orvane::UserGameData::OnGoldSpent.Add([&](const BigNumber& n) { spent.push_back(n); });
   game.SubtractGold(BigNumber(120));
   game.SetGold(BigNumber(300));
@@ -143,7 +143,7 @@ TEST_F(PlayerRecordsTest, GoldThatLeavesThePurseIsReportedAsSpent) {
   game.SetGold(BigNumber(2000000));
   game.AddGold(BigNumber(5));
   game.SubtractGold(BigNumber(999005));
-  Orvane::UserGameData::OnGoldSpent.Remove(token);
+  token.Disconnect();
   EXPECT_EQ(spent, (std::vector<BigNumber>{BigNumber(120), BigNumber(80), BigNumber(999005)}));
   EXPECT_EQ(game.GetGold(), BigNumber(1001000));
 }

@@ -28,14 +28,11 @@ void FeatureEntry::Init(Kind what, engine::ui::Button* clickable, engine::Node* 
 }
 
 void FeatureEntry::OnEnable() {
-  if (button && clickToken_ == 0) clickToken_ = button->onClick.Add([this] { OnClick(); });
+  if (button && !clickToken_.Connected()) clickToken_ = button->onClick.Add([this] { OnClick(); });
   Refresh();
 }
 
-void FeatureEntry::OnDisable() {
-  if (button && clickToken_ != 0) button->onClick.Remove(clickToken_);
-  clickToken_ = 0;
-}
+void FeatureEntry::OnDisable() { clickToken_.Disconnect(); }
 
 void FeatureEntry::Update() {
   timer_ += engine::Time::DeltaTime();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -40,7 +40,7 @@ class FeatureEntry : public engine::Component {
   void OnClick();
 
   float timer_ = 0.0f;
-  engine::DelegateToken clickToken_ = 0;
+  engine::Connection clickToken_;
 };
 
 }  // namespace Orvane

@@ -71,10 +71,9 @@ void RotaryTableView::OnOpen(const engine::Value& arg) {
 void RotaryTableView::OnClose(const engine::Value&) { RemoveHandlers(); }
 
 void RotaryTableView::RemoveHandlers() {
-  if (AdBtn && adToken_ != 0) AdBtn->onClick.Remove(adToken_);
-  if (freeBtn && freeToken_ != 0) freeBtn->onClick.Remove(freeToken_);
-  if (mCloseBtn && closeToken_ != 0) mCloseBtn->onClick.Remove(closeToken_);
-  adToken_ = freeToken_ = closeToken_ = 0;
+  adToken_.Disconnect();
+  freeToken_.Disconnect();
+  closeToken_.Disconnect();
 }
 
 void RotaryTableView::SetDate() {

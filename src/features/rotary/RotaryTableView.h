@@ -5,7 +5,7 @@
 
 #include "core/ui/UIWindow.h"
 #include "economy/RotaryTable.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 #include "engine/math/Vector2.h"
 #include "features/rotary/RotaryTableViewItem.h"
 
@@ -74,9 +74,9 @@ class RotaryTableView : public UIWindow {
   // What the income prize pays for the running spin: what its slot showed when it started.
   BigNumber spinIncome_;
   float lastTickAngle_ = 0.0f;
-  engine::DelegateToken adToken_ = 0;
-  engine::DelegateToken freeToken_ = 0;
-  engine::DelegateToken closeToken_ = 0;
+  engine::Connection adToken_;
+  engine::Connection freeToken_;
+  engine::Connection closeToken_;
 };
 
 }  // namespace Orvane

@@ -64,10 +64,7 @@ void SignInCtr::Release() {
   GeneralController::Release();
 }
 
-void SignInCtr::Unsubscribe() {
-  if (tickToken_ != 0) Orvane::GlobalEvent::OnTick.Remove(tickToken_);
-  tickToken_ = 0;
-}
+void SignInCtr::Unsubscribe() { tickToken_.Disconnect(); }
 
 bool SignInCtr::IsCalendarOver() const { return m_userData && m_userData->SigninDays >= kDays; }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GeneralController.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 
 namespace Orvane {
 class UserData;
@@ -56,7 +56,7 @@ class SignInCtr : public Orvane::GeneralController {
 
   Orvane::UserData* m_userData = nullptr;
   Orvane::UserGameData* m_userGameData = nullptr;
-  engine::DelegateToken tickToken_ = 0;
+  engine::Connection tickToken_;
 };
 
 }  // namespace Common

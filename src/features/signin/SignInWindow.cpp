@@ -57,10 +57,9 @@ void SignInWindow::OnOpen(const engine::Value& arg) {
 void SignInWindow::OnClose(const engine::Value&) { RemoveHandlers(); }
 
 void SignInWindow::RemoveHandlers() {
-  if (doubleButton && takeToken_ != 0) doubleButton->onClick.Remove(takeToken_);
-  if (watchAdButton && toggleToken_ != 0) watchAdButton->onClick.Remove(toggleToken_);
-  if (closeToken_ != 0) onClose.Remove(closeToken_);
-  takeToken_ = toggleToken_ = closeToken_ = 0;
+  takeToken_.Disconnect();
+  toggleToken_.Disconnect();
+  closeToken_.Disconnect();
 }
 
 void SignInWindow::Toggle() {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/ui/UIWindow.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 
 namespace engine {
 class Node;
@@ -63,9 +63,9 @@ class SignInWindow : public Orvane::UIWindow {
   void ShowTick();
 
   bool offers_ = false;
-  engine::DelegateToken takeToken_ = 0;
-  engine::DelegateToken toggleToken_ = 0;
-  engine::DelegateToken closeToken_ = 0;
+  engine::Connection takeToken_;
+  engine::Connection toggleToken_;
+  engine::Connection closeToken_;
 };
 
 }  // namespace Common

@@ -58,16 +58,12 @@ void TaskBoxWindow::OnOpen(const engine::Value& arg) {
     if (RewardText) RewardText->SetText(AmountText(*group));
   }
   if (ClaimBtn) {
-    if (claimToken_ != 0) ClaimBtn->onClick.Remove(claimToken_);
     claimToken_ = ClaimBtn->onClick.Add([this] { OnClaim(); });
     ClaimBtn->SetInteractable(model && model->IsBoxReady());
   }
 }
 
-void TaskBoxWindow::OnClose(const engine::Value&) {
-  if (ClaimBtn && claimToken_ != 0) ClaimBtn->onClick.Remove(claimToken_);
-  claimToken_ = 0;
-}
+void TaskBoxWindow::OnClose(const engine::Value&) { claimToken_.Disconnect(); }
 
 void TaskBoxWindow::OnClaim() {
   TaskModel* model = Model();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/UIWindow.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 
 namespace engine {
 class Node;
@@ -47,7 +47,7 @@ class TaskBoxWindow : public UIWindow {
 
   int group_ = 0;
   bool claimed_ = false;
-  engine::DelegateToken claimToken_ = 0;
+  engine::Connection claimToken_;
 };
 
 }  // namespace Orvane

@@ -39,10 +39,8 @@ void TaskCtr::Release() {
 }
 
 void TaskCtr::Unsubscribe() {
-  if (m_goldToken != 0) UserGameData::OnGoldSpent.Remove(m_goldToken);
-  if (m_boatToken != 0) GlobalEvent::OnBoatFinished.Remove(m_boatToken);
-  m_goldToken = 0;
-  m_boatToken = 0;
+  m_goldToken.Disconnect();
+  m_boatToken.Disconnect();
 }
 
 void TaskCtr::Show(const engine::Value& arg) {

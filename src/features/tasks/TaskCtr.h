@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/GeneralController.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 #include "features/tasks/TaskModel.h"
 
 namespace Orvane {
@@ -42,8 +42,8 @@ class TaskCtr : public GeneralController {
   void Unsubscribe();
 
   std::unique_ptr<TaskModel> m_model;
-  engine::DelegateToken m_goldToken = 0;
-  engine::DelegateToken m_boatToken = 0;
+  engine::Connection m_goldToken;
+  engine::Connection m_boatToken;
 };
 
 }  // namespace Orvane

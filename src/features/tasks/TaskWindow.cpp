@@ -110,7 +110,7 @@ void TaskWindow::InIt() {
     taskItems.emplace_back(*row);
     SetItem(taskItems.back(), tasks[i]);
     if (engine::ui::Button* button = taskItems.back().Button) {
-      button->onClick.Add([this, i] {
+      rowClicks_ += button->onClick.Add([this, i] {
         if (i < taskItems.size() && i < model->Tasks().size()) {
           OnItemClick(taskItems[i], model->Tasks()[i]);
         }
@@ -229,11 +229,9 @@ void TaskWindow::MainInIt() {
   }
 
   if (CloseBtn) {
-    if (closeToken_ != 0) CloseBtn->onClick.Remove(closeToken_);
     closeToken_ = CloseBtn->onClick.Add([this] { CloseBtnClick(); });
   }
   if (BoxBtn) {
-    if (boxToken_ != 0) BoxBtn->onClick.Remove(boxToken_);
     boxToken_ = BoxBtn->onClick.Add([this] { OnBoxClick(); });
     BoxBtn->SetInteractable(false);
     if (model->IsBoxReady()) {
@@ -338,6 +336,7 @@ void TaskWindow::ResetInfo() {
   model = nullptr;
   for (engine::Node* row : list) engine::Node::Destroy(row);
   for (engine::Node* segment : SliderMiddleList) engine::Node::Destroy(segment);
+  rowClicks_.Disconnect();
   list.clear();
   taskItems.clear();
   SliderMiddleList.clear();

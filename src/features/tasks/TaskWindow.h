@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/ui/UIWindow.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 #include "engine/resources/Resources.h"
 #include "features/tasks/TaskItem.h"
 
@@ -87,8 +87,9 @@ class TaskWindow : public UIWindow {
   std::vector<engine::Node*> SliderMiddleList;
   float UpdateTime = 0.0f;
   bool closing_ = false;
-  engine::DelegateToken closeToken_ = 0;
-  engine::DelegateToken boxToken_ = 0;
+  engine::Connections rowClicks_;
+  engine::Connection closeToken_;
+  engine::Connection boxToken_;
 };
 
 }  // namespace Orvane
