@@ -1,9 +1,12 @@
 #pragma once
 
-#include <initializer_list>
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "GameRun.h"
 #include "content/features/FeatureButtons.h"
@@ -24,11 +27,27 @@ class FeatureRun {
  public:
   explicit FeatureRun(FakeClock& clock) : run(clock) {}
 
-  // A record that finishes the tutorial, so the side features are free to show themselves.
-  static constexpr std::pair<const char*, const char*> kTutorialDone = {
-      "MasterNewHandData0", R"({"ID":0,"FinishID":"{1,2,3,4,5,6}","IsModify":false})"};
+  using Records = std::vector<std::pair<std::string, std::string>>;
 
-  bool Start(std::initializer_list<std::pair<const char*, const char*>> records = {kTutorialDone}) {
+  // A record that finishes the tutorial, so the side features are free to show themselves.
+  static std::pair<std::string, std::string> TutorialDone() {
+    return {"MasterNewHandData0", R"({"ID":0,"FinishID":"{1,2,3,4,5,6}","IsModify":false})"};
+  }
+  // The user record after `days` sign-ins, the last on `day` ("" for none).
+  static std::pair<std::string, std::string> SignedIn(int days, const std::string& day) {
+    return {"UserData0", R"({"ID":0,"SigninDay":")" + day + R"(","SigninDays":)" +
+                             std::to_string(days) + R"(,"IsModify":false})"};
+  }
+  // Today's sign-in taken, so the calendar stays away.
+  static std::pair<std::string, std::string> SignedInToday() {
+    return SignedIn(1, Orvane::Utils::GetSystemDay());
+  }
+
+  // Starts with the tutorial done and today's sign-in taken, unless `records` say otherwise.
+  bool Start(const Records& records = {}) {
+    for (const auto& [key, text] : Records{TutorialDone(), SignedInToday()}) {
+      run.harness.Store().Set(key, text);
+    }
     for (const auto& [key, text] : records) run.harness.Store().Set(key, text);
     return Boot();
   }
@@ -101,6 +120,27 @@ class FeatureRun {
     run.harness.Step();
     return true;
   }
+};
+
+// A test on one game run that may start the game again on what the run stored.
+class FeatureRunTest : public ::testing::Test {
+ protected:
+  FeatureRunTest() : run_(std::make_unique<FeatureRun>(clock_)) {}
+
+  FeatureRun& Run() { return *run_; }
+  // Ends the run and starts the game again, as a new process would, on the run's store.
+  bool Restart() {
+    engine::MemoryStore saved;
+    for (const std::string& key : run_->H().Store().Keys()) {
+      saved.Set(key, *run_->H().Store().Get(key));
+    }
+    run_.reset();
+    run_ = std::make_unique<FeatureRun>(clock_);
+    return run_->StartFrom(saved);
+  }
+
+  FakeClock clock_;
+  std::unique_ptr<FeatureRun> run_;
 };
 
 }  // namespace content_test

@@ -75,6 +75,9 @@ TEST_F(PlayerRecordsTest, ASigninOnAClockSetBackKeepsTheLaterDay) {
   user.UpdateSigninDay();
   EXPECT_EQ(user.SigninDays, 2);
   EXPECT_EQ(user.SigninDay, "2026-07-05");
+  // The day the reward was offered on counts when it is the latest.
+  user.UpdateSigninDay("2026-07-06");
+  EXPECT_EQ(user.SigninDay, "2026-07-06");
 }
 
 TEST_F(PlayerRecordsTest, GameRecordDefaults) {

@@ -20,13 +20,9 @@ using content_test::FakeClock;
 using content_test::FeatureRun;
 
 constexpr const char* kTaskWindow = "Home/TaskWindow";
-// Today's sign-in taken (the clock starts on 2026-01-01), so no calendar shows up.
-constexpr std::pair<const char*, const char*> kSignedIn = {
-    "UserData0", R"({"ID":0,"SigninDay":"2026-01-01","SigninDays":1,"IsModify":false})"};
 
 // The first group half done: level 2 reached (collected), 6 of 10 boats, the video watched.
-const std::pair<const char*, const char*> kTaskProgress[] = {
-    FeatureRun::kTutorialDone,
+const FeatureRun::Records kTaskProgress = {
     {"UserGameData0",
      R"({"ID":0,"Level":2,"Gold":"{tK,12},{0,480}","Diamond":35,"IsModify":false})"},
     {"TrackData0",
@@ -41,7 +37,7 @@ bool Picture(FeatureRun& run, const std::filesystem::path& file) {
   return true;
 }
 
-bool Start(FeatureRun& run, std::initializer_list<std::pair<const char*, const char*>> records) {
+bool Start(FeatureRun& run, const FeatureRun::Records& records = {}) {
   run.H().SetScreenSize(540, 960);
   if (run.Start(records)) return true;
   std::fprintf(stderr, "the game did not reach its main page\n");
@@ -52,10 +48,7 @@ bool Tasks(const std::filesystem::path& out) {
   FakeClock clock;
   FeatureRun run(clock);
   engine::RenderSystem render(run.H().GetEngine(), nullptr);
-  if (!Start(run,
-             {kTaskProgress[0], kTaskProgress[1], kTaskProgress[2], kTaskProgress[3], kSignedIn})) {
-    return false;
-  }
+  if (!Start(run, kTaskProgress)) return false;
   bool ok = Picture(run, out / "page-buttons.png");
   run.TapPage("TaskButton");
   run.H().StepSeconds(1.0);
@@ -70,12 +63,8 @@ bool TaskBox(const std::filesystem::path& out) {
   FakeClock clock;
   FeatureRun run(clock);
   engine::RenderSystem render(run.H().GetEngine(), nullptr);
-  if (!Start(
-          run,
-          {FeatureRun::kTutorialDone,
-           kSignedIn,
-           {"TaskData0",
-            R"({"ID":0,"atTaskGroup":0,"FinishTasks":"{1,2,3,4}","FinishBox":4,"IsModify":false})"}})) {
+  // Every task of the first group collected.
+  if (!Start(run, {{"TaskData0", R"({"ID":0,"FinishTasks":"{1,2,3,4}","FinishBox":4})"}})) {
     return false;
   }
   run.TapPage("TaskButton");
@@ -93,7 +82,7 @@ bool Wheel(const std::filesystem::path& out) {
   FakeClock clock;
   FeatureRun run(clock);
   engine::RenderSystem render(run.H().GetEngine(), nullptr);
-  if (!Start(run, {FeatureRun::kTutorialDone, kSignedIn})) return false;
+  if (!Start(run)) return false;
   run.TapPage("RotaryButton");
   run.H().StepSeconds(0.6);
   bool ok = Picture(run, out / "wheel.png");
@@ -108,13 +97,8 @@ bool SignIn(const std::filesystem::path& out) {
   FakeClock clock;
   FeatureRun run(clock);
   engine::RenderSystem render(run.H().GetEngine(), nullptr);
-  if (!Start(
-          run,
-          {FeatureRun::kTutorialDone,
-           {"UserData0",
-            R"({"ID":0,"UserCreatTime":"2025-12-28 10:00:00","LogOutTime":"2025-12-31 10:00:00","SigninDay":"2025-12-31","SigninDays":3,"IsModify":false})"}})) {
-    return false;
-  }
+  // Three days taken, the last yesterday (the clock starts on the first of January).
+  if (!Start(run, {FeatureRun::SignedIn(3, "2025-12-31")})) return false;
   // The calendar offers itself within a second of the page.
   run.H().StepSeconds(1.5);
   bool ok = Picture(run, out / "signin.png");

@@ -174,10 +174,10 @@ void RotaryTableView::StartRotaey() {
 
 void RotaryTableView::Reward(int slot) {
   if (!game) return;
-  const RotaryTable::Grant grant = game->rotaryTable->Reward(
-      slot, GameData::Instance().UserGameData(), KTGameCtr::OVad, spinIncome_);
+  lastGrant_ = game->rotaryTable->Reward(slot, GameData::Instance().UserGameData(), KTGameCtr::OVad,
+                                         spinIncome_);
   PlayFeatureSound("userUpgradeGold");
-  if (grant.bigGold) EventCenter::Broadcast(EGameEvent::BigGoldEffectPlay);
+  if (lastGrant_.bigGold) EventCenter::Broadcast(EGameEvent::BigGoldEffectPlay);
 }
 
 }  // namespace Orvane

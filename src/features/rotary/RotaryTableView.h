@@ -53,6 +53,8 @@ class RotaryTableView : public UIWindow {
   // The slot the running (or last) spin lands on; -1 before the first.
   int LandingSlot() const { return landing_; }
   const std::vector<RotaryTableViewItem>& Slots() const { return rtvItem; }
+  // What the last finished spin paid.
+  const RotaryTable::Grant& LastGrant() const { return lastGrant_; }
 
  private:
   void SetDate();
@@ -73,6 +75,7 @@ class RotaryTableView : public UIWindow {
   int landing_ = -1;
   // What the income prize pays for the running spin: what its slot showed when it started.
   BigNumber spinIncome_;
+  RotaryTable::Grant lastGrant_;
   float lastTickAngle_ = 0.0f;
   engine::Connection adToken_;
   engine::Connection freeToken_;

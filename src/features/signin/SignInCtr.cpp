@@ -95,6 +95,7 @@ void SignInCtr::Show(const engine::Value& arg) {
   GeneralController::Show(arg);
   if (showed || !CanSignIn()) return;
   engine::Log::Debug("打开签到");
+  offeredDay_ = Orvane::Utils::GetSystemDay();
   UIManager::Instance().OpenWindow(kWindow, m_userData->SigninDays);
   showed = true;
 }
@@ -104,6 +105,7 @@ void SignInCtr::ShowCalendar() {
   if (auto* open = UIManager::Instance().GetUI(kWindow); open && open->IsOpen()) return;
   if (CanSignIn()) {
     engine::Log::Debug("打开签到");
+    offeredDay_ = Orvane::Utils::GetSystemDay();
     UIManager::Instance().OpenWindow(kWindow, m_userData->SigninDays);
     showed = true;
     return;
@@ -125,7 +127,7 @@ void SignInCtr::GetSigninReward(int ratio) {
                         m_userData->SigninDays);
     return;
   }
-  m_userData->UpdateSigninDay();
+  m_userData->UpdateSigninDay(offeredDay_);
   const int days = m_userData->SigninDays;
   UMManager& um = UMManager::Instance();
   um.CallUm("GetSigninRewardDay" + std::to_string(days));

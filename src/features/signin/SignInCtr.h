@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/GeneralController.h"
 #include "engine/core/Connection.h"
 
@@ -56,6 +58,9 @@ class SignInCtr : public Orvane::GeneralController {
 
   Orvane::UserData* m_userData = nullptr;
   Orvane::UserGameData* m_userGameData = nullptr;
+  // The day today's reward was offered on: the reward counts for it even if the clock is set
+  // back before it is taken.
+  std::string offeredDay_;
   engine::Connection tickToken_;
 };
 
