@@ -244,4 +244,20 @@ TEST_F(TasksTest, ABoxClosedUnclaimedWaitsInTheTaskWindow) {
                   ->IsInteractable());
 }
 
+// The list scrolls so that the first collected task is in view when the window opens.
+TEST_F(TasksTest, TheListScrollsTheFirstCollectedTaskIntoView) {
+  ASSERT_TRUE(Start({{"TaskData0", R"({"ID":0,"FinishTasks":"{4}","FinishBox":1})"}}));
+  Orvane::ControllerManager::Instance().ShowController("TaskCtr");
+  auto* window = Run().WindowAs<Orvane::TaskWindow>(kTasks);
+  ASSERT_NE(window, nullptr);
+  // A list area of two rows, so that the fourth row starts out of view.
+  auto* viewport = engine::ui::RectTransform::Of(*window->Viewport);
+  const float row = engine::ui::RectTransform::Of(*window->Rows()[0])->Size().y;
+  viewport->SetSizeDelta({viewport->SizeDelta().x, 2 * row + window->rowSpacing});
+  EXPECT_FLOAT_EQ(window->ScrollOffset(), 0.0f);
+  Run().H().StepSeconds(1.0);
+  // The fourth row's bottom edge meets the list area's.
+  EXPECT_NEAR(window->ScrollOffset(), 2 * (row + window->rowSpacing), 1.0f);
+}
+
 }  // namespace
