@@ -1,5 +1,7 @@
-// Draws the side features' windows as the player sees them: harborland_pictures --out DIR SET…
-// with the sets "tasks", "taskbox", "wheel" (mid-spin) and "signin".
+// Draws the side features' windows as the player sees them:
+//   harborland_pictures --out DIR [--size WxH] SET…
+// with the sets "tasks", "taskbox", "wheel" (mid-spin) and "signin"; the pictures are 540 × 960
+// (the headless game's screen) unless --size says otherwise.
 
 #include <cstdio>
 #include <filesystem>
@@ -37,8 +39,11 @@ bool Picture(FeatureRun& run, const std::filesystem::path& file) {
   return true;
 }
 
+int g_width = 540;
+int g_height = 960;
+
 bool Start(FeatureRun& run, const FeatureRun::Records& records = {}) {
-  run.H().SetScreenSize(540, 960);
+  run.H().SetScreenSize(g_width, g_height);
   if (run.Start(records)) return true;
   std::fprintf(stderr, "the game did not reach its main page\n");
   return false;
@@ -116,6 +121,12 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--out" && i + 1 < argc) {
       out = argv[++i];
+    } else if (arg == "--size" && i + 1 < argc) {
+      if (std::sscanf(argv[++i], "%dx%d", &g_width, &g_height) != 2 || g_width <= 0 ||
+          g_height <= 0) {
+        std::fprintf(stderr, "--size wants WIDTHxHEIGHT\n");
+        return 2;
+      }
     } else {
       sets.push_back(arg);
     }

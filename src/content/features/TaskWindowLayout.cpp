@@ -59,13 +59,13 @@ std::unique_ptr<engine::Node> BuildRow() {
 }
 
 // One segment of the progress bar: an empty slot with its filled part "Complete".
-std::unique_ptr<engine::Node> BuildSegment(const char* name, Color fill) {
+std::unique_ptr<engine::Node> BuildSegment(const char* name) {
   auto segment = std::make_unique<engine::Node>(name);
   engine::ui::RectTransform::Of(*segment)->SetSizeDelta({150.0f, 36.0f});
   Picture(*segment, "bar_bg", Color::FromHex(0xFFFFFF), true);
   engine::Node* done =
       Box(*segment, "Complete", {0.0f, 0.5f}, {0.0f, 0.0f}, {150.0f, 36.0f}, {0.0f, 0.5f});
-  Picture(*done, "bar_fill", fill, true);
+  Picture(*done, "bar_fill", Color::white(), true);
   return segment;
 }
 
@@ -103,9 +103,9 @@ std::unique_ptr<engine::Node> BuildTaskWindow() {
   Picture(*bar, "bar_bg", Color::FromHex(0xD5DCE4), true);
   engine::Node* segments = Box(*bar, "Segments", {0.5f, 0.5f}, {0.0f, 0.0f}, {680.0f, 36.0f});
   window->SliderParent = segments;
-  window->SliderTop = {"", [] { return BuildSegment("SliderTop", Color::white()); }};
-  window->SliderMiddle = {"", [] { return BuildSegment("SliderMiddle", Color::white()); }};
-  window->SliderBottom = {"", [] { return BuildSegment("SliderBottom", palette::Gold); }};
+  window->SliderTop = {"", [] { return BuildSegment("SliderTop"); }};
+  window->SliderMiddle = {"", [] { return BuildSegment("SliderMiddle"); }};
+  window->SliderBottom = {"", [] { return BuildSegment("SliderBottom"); }};
   window->LvandCount =
       Caption(*Box(*panel, "LvandCount", {0.5f, 1.0f}, {-80.0f, -318.0f}, {300.0f, 56.0f}), "0/0",
               40, kGrey);
