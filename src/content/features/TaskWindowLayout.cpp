@@ -2,8 +2,10 @@
 
 #include "content/features/FeatureLayout.h"
 #include "content/showcase/scene/Palette.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasParticles.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -69,10 +71,33 @@ std::unique_ptr<engine::Node> BuildSegment(const char* name) {
   return segment;
 }
 
+// Gold sparkles that go with a reward burst, drawn in the canvas.
+void AddSparkles(engine::Node& burst, int count, float speed) {
+  engine::particles::EmitterSettings sparkles;
+  sparkles.duration = 0.3f;
+  sparkles.looping = false;
+  sparkles.playOnAwake = false;
+  sparkles.startLifetime = 0.7f;
+  sparkles.startSpeed = speed;
+  sparkles.startSize = 22.0f;
+  sparkles.startColor = palette::Lemon;
+  sparkles.rateOverTime = 0.0f;
+  sparkles.burstTime = 0.01f;
+  sparkles.burstCount = count;
+  sparkles.emitInPlane = true;
+  sparkles.spreadAngle = 180.0f;
+  sparkles.gravity = 300.0f;
+  sparkles.endSizeFactor = 0.3f;
+  sparkles.endAlphaFactor = 0.0f;
+  burst.AddComponent<engine::particles::ParticleEmitter>(sparkles);
+  burst.AddComponent<engine::ui::CanvasParticles>();
+}
+
 std::unique_ptr<engine::Node> BuildBurst() {
   auto burst = std::make_unique<engine::Node>("RewardEffect");
   engine::ui::RectTransform::Of(*burst)->SetSizeDelta({10.0f, 10.0f});
   burst->AddComponent<Orvane::RewardBurst>();
+  AddSparkles(*burst, 16, 360.0f);
   return burst;
 }
 
@@ -151,6 +176,7 @@ std::unique_ptr<engine::Node> BuildTaskBoxWindow() {
                                   {540.0f, 160.0f}, "btn_green", "Task.Claim", 60);
   engine::Node* burst = Box(*panel, "Effect", {0.5f, 0.5f}, {0.0f, 110.0f}, {10.0f, 10.0f});
   window->Effect = burst->AddComponent<Orvane::RewardBurst>();
+  AddSparkles(*burst, 30, 520.0f);
   window->Effect->count = 12;
   window->Effect->radius = 300.0f;
   window->Effect->iconSize = 90.0f;

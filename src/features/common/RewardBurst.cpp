@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/UIRes.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
@@ -49,6 +50,11 @@ void RewardBurst::Play() {
         .SetEase(engine::tween::Ease::OutQuad);
     engine::tween::Scale(*icon, 1.0f, seconds * 0.4f).SetEase(engine::tween::Ease::OutBack);
     engine::ui::Fade(*image, 0.0f, seconds * 0.45f).SetDelay(seconds * 0.55f);
+  }
+  // Sparkles go with the icons when the burst carries an emitter.
+  if (auto* sparkles = GetComponent<engine::particles::ParticleEmitter>()) {
+    sparkles->Stop(true);
+    sparkles->Play();
   }
   left_ = seconds;
   playing_ = true;

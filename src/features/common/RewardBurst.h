@@ -12,8 +12,9 @@ class Node;
 namespace Orvane {
 
 // A short burst of reward icons flying out of a point and fading, drawn with the UI so it
-// shows above the window that paid the reward. Play() starts it where its node stands; it
-// plays for `seconds` and is then done (IsPlaying false), ready to be played again.
+// shows above the window that paid the reward, with the sparkles of a particle emitter on the
+// same node if it has one. Play() starts it where its node stands; it plays for `seconds` and
+// is then done (IsPlaying false), ready to be played again.
 class RewardBurst : public engine::Component {
  public:
   // The sprite of the flying icons ("Coin", "tongyong/diamond" …) and how many fly.
