@@ -87,7 +87,13 @@ class LuckyWheelTest : public content_test::FeatureRunTest {
 };
 
 TEST_F(LuckyWheelTest, ANewSaveSpinsFreeOnceThenForAVideo) {
-  Open();
+  ASSERT_TRUE(Run().Start());
+  // The free spin waits: the page's wheel button shows its red dot.
+  EXPECT_TRUE(Run().PageShows("RotaryButton/RedDot"));
+  ASSERT_TRUE(Run().TapPage("RotaryButton"));
+  Run().H().StepSeconds(0.5);
+  view_ = Run().WindowAs<RotaryTableView>(kWheel);
+  ASSERT_NE(view_, nullptr);
   EXPECT_TRUE(Run().IsShown(kWheel, "Panel/FreeBtn"));
   EXPECT_FALSE(Run().IsShown(kWheel, "Panel/AdBtn"));
   SpinAndCheckThePrize("FreeBtn");
@@ -97,6 +103,8 @@ TEST_F(LuckyWheelTest, ANewSaveSpinsFreeOnceThenForAVideo) {
   EXPECT_EQ(track.FreeBoxTimes, 1);
   const auto stored = engine::Json::parse(*Run().H().Store().Get("RotaryTableData0"));
   EXPECT_FALSE(stored["ISfree"].get<bool>());
+  Run().H().StepSeconds(0.6);
+  EXPECT_FALSE(Run().PageShows("RotaryButton/RedDot"));
 
   SpinAndCheckThePrize("AdBtn");
   // The video was one of the wheel's (ad scene 12).
