@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/hud/HudContent.h"
 #include "content/scenes/BootAdPlayer.h"
 #include "content/scenes/PrivacyDialog.h"
 #include "content/scenes/SceneParts.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
-#include "features/tutorial/NewHandCtr.h"
 #include "game/DontDestoryOnLoadSence.h"
 #include "game/GameEntry.h"
 #include "game/KTGameCtr.h"
@@ -78,9 +78,8 @@ void DeclareGameSettings() {
 void RegisterGameScenes(engine::Engine& engine) {
   DeclareGameSettings();
   Orvane::KTGameCtr::RegisterClass();
-  Orvane::NewHandCtr::RegisterClass();
   engine::Resources::RegisterPrefab("UI/KTLoading", BuildKTLoading);
-  engine::Resources::RegisterPrefab("UI/KTPage", BuildKTPage);
+  RegisterHudContent();
   Orvane::NativeLibrary::SetPrivacyDialog(
       [](std::function<void()> accept, std::function<void()> reject) {
         PrivacyDialog::Show(std::move(accept), std::move(reject));

@@ -1,5 +1,6 @@
 #include "core/ui/UIWindow.h"
 
+#include "core/GameSound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 
@@ -23,6 +24,7 @@ void UIWindow::OnWindowDisable() {
 }
 
 void UIWindow::OnBtnClose() {
+  GameSound::Play("closeView");
   // Handlers may reopen the window and subscribe again; they keep those new subscriptions.
   engine::Delegate<void(const engine::Value&)> handlers = std::move(onClose);
   onClose = engine::Delegate<void(const engine::Value&)>();
