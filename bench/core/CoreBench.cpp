@@ -24,10 +24,11 @@ struct Sink : engine::Trackable {
 void BM_EventCenterBroadcast(benchmark::State& state) {
   Orvane::EventCenter::Clear();
   std::vector<std::unique_ptr<Sink>> sinks;
+  engine::Connections listening;
   for (int i = 0; i < state.range(0); ++i) {
     sinks.push_back(std::make_unique<Sink>());
-    Orvane::EventCenter::AddListener(Orvane::EGameEvent::WaveNumbersEffectPlay, sinks.back().get(),
-                                     &Sink::OnWave);
+    listening += Orvane::EventCenter::AddListener(Orvane::EGameEvent::WaveNumbersEffectPlay,
+                                                  sinks.back().get(), &Sink::OnWave);
   }
   const std::string text = "1.2K";
   for (auto _ : state) {

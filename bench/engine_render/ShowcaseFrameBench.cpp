@@ -22,7 +22,7 @@ namespace {
 struct Showcase {
   explicit Showcase(int visitors) {
     engine::input::Screen::SetSize(540, 960);
-    render.canvasSources.Add(&engine::platform::UiPainter::PaintCanvases);
+    painter = render.canvasSources.Add(&engine::platform::UiPainter::PaintCanvases);
     render.SetPassExtension(&engine::platform::AddSceneExtras);
     content::RegisterShowcase(engine);
     engine.LoadScene(content::kShowcaseScene);
@@ -32,6 +32,7 @@ struct Showcase {
   }
   engine::Engine engine;
   engine::RenderSystem render{engine, nullptr};
+  engine::Connection painter;
 };
 
 void BM_ShowcaseFrame(benchmark::State& state) {

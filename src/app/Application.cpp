@@ -113,9 +113,10 @@ int Run(const Options& options) {
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&engine](float) {
-    if (g_stop) engine.RequestQuit();
-  });
+  const engine::Connection stopOnSignal =
+      engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&engine](float) {
+        if (g_stop) engine.RequestQuit();
+      });
 
   RegisterScenes(engine, options);
   const int code = RunFrames(engine, render, options);

@@ -93,7 +93,7 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
   };
   for (OVDock* dock : world.port->Docks())
     milestone("dock " + std::to_string(dock->DockID()) + " opened");
-  world.port->OnDockOpened.Add(
+  const engine::Connection docksOpened = world.port->OnDockOpened.Add(
       [&](OVDock& dock) { milestone("dock " + std::to_string(dock.DockID()) + " opened"); });
   for (OVPark* park : world.parks->Parks())
     milestone("park " + std::to_string(park->ParkID()) + " opened");

@@ -20,38 +20,39 @@ EconomyWorld::EconomyWorld(int offlineSeconds) {
   port = std::make_unique<OVPortManager>(first, data, &ad);
   player = std::make_unique<OVPlayer>(data);
   for (OVDock* dock : port->Docks()) WatchDock(*dock);
-  port->OnDockOpened.Add([this](OVDock& dock) { WatchDock(dock); });
+  connections_ += port->OnDockOpened.Add([this](OVDock& dock) { WatchDock(dock); });
   WatchExit(first);
   for (OVPark* park : parks->Parks()) WatchPark(*park);
-  parks->CreatorNewPark.Add([this](OVPark& park) { WatchPark(park); });
+  connections_ += parks->CreatorNewPark.Add([this](OVPark& park) { WatchPark(park); });
   ad.Start();
 }
 
 EconomyWorld::~EconomyWorld() { UserGameData::IsDoubleXPEnable = nullptr; }
 
 void EconomyWorld::WatchDock(OVDock& dock) {
-  dock.StartCreatBoat.Add([this](const BoatPtr& boat, int) {
+  connections_ += dock.StartCreatBoat.Add([this](const BoatPtr& boat, int) {
     created_ += static_cast<long long>(boat->Customers.size());
   });
-  dock.OnCreatGold.Add(
+  connections_ += dock.OnCreatGold.Add(
       [this](int, const BigNumber& amount, const CustomerPtr&) { earned_ += ToDouble(amount); });
 }
 
 void EconomyWorld::WatchPark(OVPark& park) {
   ParkFlow& flow = flows_[park.ParkID()];
-  park.OnCustomerEndGame.Add([&flow](int, const CustomerPtr&) { ++flow.riders; });
-  park.TransporterToNext().OnCustomerStartMove.Add(
+  connections_ += park.OnCustomerEndGame.Add([&flow](int, const CustomerPtr&) { ++flow.riders; });
+  connections_ += park.TransporterToNext().OnCustomerStartMove.Add(
       [&flow](const CustomerPtr&) { ++flow.departures; });
   // Without a listener here the ride sells no tickets; the scene is that listener in the game.
-  park.OnCustomerStartGame.Add(
+  connections_ += park.OnCustomerStartGame.Add(
       [](int, const CustomerPtr&, const std::string&, ParkSetting::CreatGoldPosition) {});
-  park.OnCreatGold.Add([this](const BigNumber& amount) { earned_ += ToDouble(amount); });
-  park.OnDropCustomer.Add([this](const CustomerPtr&) { ++left_; });
+  connections_ +=
+      park.OnCreatGold.Add([this](const BigNumber& amount) { earned_ += ToDouble(amount); });
+  connections_ += park.OnDropCustomer.Add([this](const CustomerPtr&) { ++left_; });
   WatchExit(park.TransporterToNext());
 }
 
 void EconomyWorld::WatchExit(Transporter& transporter) {
-  transporter.OnKillCustomer.Add([this](const CustomerPtr&) { ++left_; });
+  connections_ += transporter.OnKillCustomer.Add([this](const CustomerPtr&) { ++left_; });
 }
 
 void EconomyWorld::Frame(float dt, float speedFactor) {

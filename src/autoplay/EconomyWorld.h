@@ -57,6 +57,7 @@ class EconomyWorld {
   long long left_ = 0;
   double earned_ = 0;
   std::map<int, ParkFlow> flows_;
+  engine::Connections connections_;
 };
 
 // A big number as a double (amounts up to about 1e300 stay finite).

@@ -28,14 +28,9 @@ std::map<EGameEvent, EventCenter::Entry>& EventCenter::Table() {
   return table;
 }
 
-engine::DelegateToken EventCenter::NextToken() {
-  static engine::DelegateToken next = 0;
-  return ++next;
-}
-
 std::size_t EventCenter::ListenerCount(EGameEvent eventType) {
   auto it = Table().find(eventType);
-  return it == Table().end() ? 0 : it->second.count();
+  return it == Table().end() ? 0 : it->second.list->Count();
 }
 
 }  // namespace Orvane

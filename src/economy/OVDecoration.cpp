@@ -36,15 +36,10 @@ OVDecoration::OVDecoration(int id, OVManager& managers, EconomyData& data)
       data_(data),
       config_(&OVGameConfig::GetOVDecorationConfig(id)),
       record_(&data.GetDecorationData(id)) {
-  managerToken_ = managers_.OnValueChange.Add([this] { OnManagerChange(); });
+  connections_ += managers_.OnValueChange.Add([this] { OnManagerChange(); });
   for (const auto& [name, level] : record_->Detail) CreatePoint(name, level);
   CaculateReward();
-  levelToken_ = GlobalEvent::OnLevelUp.Add([this](int level) { OnLevelUp(level); });
-}
-
-OVDecoration::~OVDecoration() {
-  managers_.OnValueChange.Remove(managerToken_);
-  GlobalEvent::OnLevelUp.Remove(levelToken_);
+  connections_ += GlobalEvent::OnLevelUp.Add([this](int level) { OnLevelUp(level); });
 }
 
 void OVDecoration::CreatePoint(const std::string& name, int level) {

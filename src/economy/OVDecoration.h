@@ -21,7 +21,6 @@ class OVDecoration {
   using DecorationType = OVGameConfig::DecorationType;
 
   OVDecoration(int id, OVManager& managers, EconomyData& data);
-  ~OVDecoration();
   OVDecoration(const OVDecoration&) = delete;
   OVDecoration& operator=(const OVDecoration&) = delete;
 
@@ -51,8 +50,7 @@ class OVDecoration {
   EconomyData& data_;
   const KeyedRows<DecorationType, OVDecorationConfig>* config_;
   DecorationData* record_;
-  engine::DelegateToken managerToken_ = 0;
-  engine::DelegateToken levelToken_ = 0;
+  engine::Connections connections_;
 };
 
 }  // namespace Orvane

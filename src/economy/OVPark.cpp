@@ -34,9 +34,9 @@ OVPark::OVPark(int parkID, Transporter& transporterToNext, EconomyData& data, co
   setting_ = it == settings.end() ? kDefaultSetting : it->second;
   parkSenceIndex_ = At(levels_->ParkStep, record_->SeatLevel);
   managers_ = std::make_unique<OVManager>(parkID, data_);
-  managerToken_ = managers_->OnValueChange.Add([this] { OnManagerChange(); });
+  connections_ += managers_->OnValueChange.Add([this] { OnManagerChange(); });
   decorations_ = std::make_unique<OVDecoration>(parkID, *managers_, data_);
-  decorationToken_ = decorations_->OnValueChange.Add([this] {
+  connections_ += decorations_->OnValueChange.Add([this] {
     if (checkPoints.count(PCheckpointTypes::queue) != 0) Queue().MaxVolume = GetTotalQueueVolume();
   });
 
@@ -62,11 +62,6 @@ OVPark::OVPark(int parkID, Transporter& transporterToNext, EconomyData& data, co
   gameCar = std::make_unique<OVParkGameCar>(GetPlayMaxTime(), 0.0f, true, GetSeatVolume());
   gameCar->GameCarGetCustomer = [this](int seat) { return GameCarGetCustomer(seat); };
   gameCar->GameCarOutCustomer = [this](int seat) { GameCarOutCustomer(seat); };
-}
-
-OVPark::~OVPark() {
-  managers_->OnValueChange.Remove(managerToken_);
-  decorations_->OnValueChange.Remove(decorationToken_);
 }
 
 void OVPark::MakePoint(UpgradePointType type, const std::vector<std::string>& costs, int& level,

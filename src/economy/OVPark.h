@@ -28,7 +28,6 @@ class OVPark {
   using UpgradePointType = OVGameConfig::UpgradePointType;
 
   OVPark(int parkID, Transporter& transporterToNext, EconomyData& data, const OVAd* ad);
-  ~OVPark();
   OVPark(const OVPark&) = delete;
   OVPark& operator=(const OVPark&) = delete;
 
@@ -91,8 +90,7 @@ class OVPark {
   int parkSenceIndex_ = 0;
   std::unique_ptr<OVManager> managers_;
   std::unique_ptr<OVDecoration> decorations_;
-  engine::DelegateToken managerToken_ = 0;
-  engine::DelegateToken decorationToken_ = 0;
+  engine::Connections connections_;
 };
 
 }  // namespace Orvane

@@ -23,9 +23,11 @@ void OVParkManager::InitPark(int parkID) {
   transporters_.push_back(std::make_unique<Transporter>(OVGameConfig::TimeBetweens));
   Transporter& own = *transporters_.back();
   auto park = std::make_unique<OVPark>(parkID, own, data_, ad_);
-  park->OnCreatGold.Add([this](const BigNumber& amount) { data_.UserGameData().AddGold(amount); });
+  connections_ += park->OnCreatGold.Add(
+      [this](const BigNumber& amount) { data_.UserGameData().AddGold(amount); });
   OVPark* raw = park.get();
-  lastTransporter_->RegistCustomerFinish([raw](const CustomerPtr& c) { raw->CustomerRequest(c); });
+  connections_ += lastTransporter_->RegistCustomerFinish(
+      [raw](const CustomerPtr& c) { raw->CustomerRequest(c); });
   lastTransporter_ = &own;
   parks_[parkID] = std::move(park);
   order_.push_back(raw);

@@ -67,6 +67,7 @@ class OVParkManager {
   std::vector<OVPark*> order_;
   bool isPause_ = false;
   float timer_ = 0.0f;
+  engine::Connections connections_;
 };
 
 }  // namespace Orvane

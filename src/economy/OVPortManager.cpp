@@ -24,7 +24,7 @@ OVPortManager::OVPortManager(Transporter& tsportToPark, EconomyData& data, const
       levels_(&OVGameConfig::GetOVPorkLevelConfig()) {
   data_.UserGameData();
   managers_ = std::make_unique<OVManager>(OVGameConfig::DefaultPortID, data_);
-  managerToken_ = managers_->OnValueChange.Add([this] { OnManagerChange(); });
+  connections_ += managers_->OnValueChange.Add([this] { OnManagerChange(); });
   decorations_ = std::make_unique<OVDecoration>(OVGameConfig::DefaultPortID, *managers_, data_);
   auto& lengths = record_->DocksDic();
   for (int i = 0;
@@ -47,15 +47,14 @@ OVPortManager::OVPortManager(Transporter& tsportToPark, EconomyData& data, const
       levels_->DockLevel, reduce, record_->DockLevel, [this] { SetDockLevel(); });
 }
 
-OVPortManager::~OVPortManager() { managers_->OnValueChange.Remove(managerToken_); }
-
 void OVPortManager::OpenDock(int dockID, int length) {
   auto dock = std::make_unique<OVDock>(dockID, length, *managers_, *decorations_, ad_, data_,
                                        record_->BoatSizeLevel,
                                        LevelValue(levels_->BoatSpeed, record_->BoatSpeedLevel));
-  dock->OnCreatGold.Add([this](int id, const BigNumber& amount, const CustomerPtr& visitor) {
-    OnCreatGold(id, amount, visitor);
-  });
+  connections_ +=
+      dock->OnCreatGold.Add([this](int id, const BigNumber& amount, const CustomerPtr& visitor) {
+        OnCreatGold(id, amount, visitor);
+      });
   OVDock* raw = dock.get();
   docks_[dockID] = std::move(dock);
   order_.push_back(raw);

@@ -24,7 +24,6 @@ class OVPortManager {
   using UpgradePointType = OVGameConfig::UpgradePointType;
 
   OVPortManager(Transporter& tsportToPark, EconomyData& data, const OVAd* ad);
-  ~OVPortManager();
   OVPortManager(const OVPortManager&) = delete;
   OVPortManager& operator=(const OVPortManager&) = delete;
 
@@ -65,7 +64,7 @@ class OVPortManager {
   std::unique_ptr<OVDecoration> decorations_;
   std::map<int, std::unique_ptr<OVDock>> docks_;
   std::vector<OVDock*> order_;
-  engine::DelegateToken managerToken_ = 0;
+  engine::Connections connections_;
   bool isPause_ = false;
   float timer_ = 0.0f;
 };

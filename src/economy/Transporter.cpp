@@ -38,7 +38,7 @@ void Transporter::UpdateTick(float totalTick) {
   }
 }
 
-engine::DelegateToken Transporter::RegistCustomerFinish(
+engine::Connection Transporter::RegistCustomerFinish(
     std::function<void(const CustomerPtr&)> handler) {
   return OnCustomerIsFinish.Add(std::move(handler));
 }

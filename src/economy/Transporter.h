@@ -23,7 +23,7 @@ class Transporter {
   void EnterCustomer(const CustomerPtr& visitor);
   // Advances every trip; an arrival is announced and removed in the same tick.
   void UpdateTick(float totalTick);
-  engine::DelegateToken RegistCustomerFinish(std::function<void(const CustomerPtr&)> handler);
+  engine::Connection RegistCustomerFinish(std::function<void(const CustomerPtr&)> handler);
 };
 
 }  // namespace Orvane

@@ -24,7 +24,6 @@ KTGameCtr::KTGameCtr() : GeneralController("KTGameCtr") {
 }
 
 KTGameCtr::~KTGameCtr() {
-  if (m_subscribed) GlobalEvent::OnUpdate.Remove(this, &KTGameCtr::UpdateGame);
   if (OVad == m_ad.get()) {
     OVad = nullptr;
     UserGameData::IsDoubleXPEnable = nullptr;
@@ -65,10 +64,7 @@ void KTGameCtr::BuildGame() {
   factoryManager = std::make_unique<OVParkManager>(*m_transporter, *m_data, OVad,
                                                    RuntimeConfig::OfflineCoin_LogoutTime);
   portManager = std::make_unique<OVPortManager>(*m_transporter, *m_data, OVad);
-  if (!m_subscribed) {
-    GlobalEvent::OnUpdate.Add(this, &KTGameCtr::UpdateGame);
-    m_subscribed = true;
-  }
+  if (!m_update.Connected()) m_update = GlobalEvent::OnUpdate.Add(this, &KTGameCtr::UpdateGame);
   player = std::make_unique<OVPlayer>(*m_data);
   ClearTutorial();
   BindScene();
@@ -120,8 +116,7 @@ void KTGameCtr::UpdateGame(float delta) {
 
 void KTGameCtr::Release() {
   UIManager::Instance().ClosePage();
-  if (m_subscribed) GlobalEvent::OnUpdate.Remove(this, &KTGameCtr::UpdateGame);
-  m_subscribed = false;
+  m_update.Disconnect();
   GeneralController::Release();
 }
 

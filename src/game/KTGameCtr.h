@@ -75,7 +75,7 @@ class KTGameCtr : public GeneralController {
   std::unique_ptr<OVAd> m_ad;
   std::unique_ptr<Transporter> m_transporter;
   float m_speedFactor = 1.0f;
-  bool m_subscribed = false;
+  engine::Connection m_update;
 };
 
 }  // namespace Orvane

@@ -1,5 +1,6 @@
 #include "services/AndroidUtils.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -26,18 +27,18 @@ engine::Node* CreatePersistentObject(const char* name) {
 
 }  // namespace
 
-engine::Delegate<void(const std::string&)>& AndroidUtils::onPermissionCallback() {
-  static engine::Delegate<void(const std::string&)> callbacks;
+std::vector<std::function<void(const std::string&)>>& AndroidUtils::onPermissionCallback() {
+  static std::vector<std::function<void(const std::string&)>> callbacks;
   return callbacks;
 }
 
-engine::Delegate<void()>& AndroidUtils::onPrivacySuc() {
-  static engine::Delegate<void()> callbacks;
+std::vector<std::function<void()>>& AndroidUtils::onPrivacySuc() {
+  static std::vector<std::function<void()>> callbacks;
   return callbacks;
 }
 
 void AndroidUtils::RequesetPermission(std::function<void(const std::string&)> callback) {
-  onPermissionCallback().Add(std::move(callback));
+  onPermissionCallback().push_back(std::move(callback));
   if (engine::Node* node = CreatePersistentObject(kPermissionObject)) {
     node->AddComponent<AndroidPermission>();
   }
@@ -47,13 +48,14 @@ void AndroidUtils::RequesetPermission(std::function<void(const std::string&)> ca
 
 void AndroidUtils::OnPermissionCallback(const std::string& ready) {
   // Taken before running, so a handler that asks again is kept for the next answer.
-  engine::Delegate<void(const std::string&)> pending = std::move(onPermissionCallback());
-  onPermissionCallback() = engine::Delegate<void(const std::string&)>();
-  pending.Invoke(ready);
+  const auto pending = std::exchange(onPermissionCallback(), {});
+  for (const auto& callback : pending) {
+    if (callback) callback(ready);
+  }
 }
 
 void AndroidUtils::ShowPrivacy(std::function<void()> onSuc) {
-  onPrivacySuc().Add(std::move(onSuc));
+  onPrivacySuc().push_back(std::move(onSuc));
   engine::Engine* engine = engine::Engine::TryCurrent();
   engine::Node* node = engine ? engine->Find(kPrivacyObject) : nullptr;
   if (!node) node = CreatePersistentObject(kPrivacyObject);
@@ -62,9 +64,11 @@ void AndroidUtils::ShowPrivacy(std::function<void()> onSuc) {
 }
 
 void AndroidUtils::OnPrivacySuc() {
-  engine::Delegate<void()> pending = std::move(onPrivacySuc());
-  onPrivacySuc() = engine::Delegate<void()>();
-  pending.Invoke();
+  // Taken before running, so a handler that asks again is kept for the next acceptance.
+  const auto pending = std::exchange(onPrivacySuc(), {});
+  for (const auto& callback : pending) {
+    if (callback) callback();
+  }
 }
 
 std::string AndroidUtils::GetSystemLanguage() {

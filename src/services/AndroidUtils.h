@@ -2,8 +2,7 @@
 
 #include <functional>
 #include <string>
-
-#include "engine/core/Delegate.h"
+#include <vector>
 
 namespace Orvane {
 
@@ -33,8 +32,9 @@ class AndroidUtils {
   static void PlayVibrate(long long ms);
 
  private:
-  static engine::Delegate<void(const std::string&)>& onPermissionCallback();
-  static engine::Delegate<void()>& onPrivacySuc();
+  // The callbacks waiting for the next answer, in the order they asked.
+  static std::vector<std::function<void(const std::string&)>>& onPermissionCallback();
+  static std::vector<std::function<void()>>& onPrivacySuc();
 };
 
 }  // namespace Orvane

@@ -10,12 +10,11 @@ namespace Orvane {
 void Localize::Awake() {
   LoadValue();
   OnLocalize();
-  Localization::Instance().OnLanguageChange.Add(this, &Localize::OnLanguageChanged);
+  languageChange_ =
+      Localization::Instance().OnLanguageChange.Add(this, &Localize::OnLanguageChanged);
 }
 
-void Localize::OnDestroy() {
-  Localization::Instance().OnLanguageChange.Remove(this, &Localize::OnLanguageChanged);
-}
+void Localize::OnDestroy() { languageChange_.Disconnect(); }
 
 void Localize::KeyChange(const std::string& newKey) {
   key = newKey;

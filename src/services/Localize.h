@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -33,6 +34,8 @@ class Localize : public engine::Component {
 
  private:
   void OnLanguageChanged();
+
+  engine::Connection languageChange_;
 };
 
 // A localized label (TLabel has SetText): the looked-up text with its placeholders filled from

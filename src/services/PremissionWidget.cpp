@@ -7,12 +7,11 @@
 namespace Orvane {
 
 void PremissionWidget::Awake() {
-  EventCenter::AddListener(EGameEvent::Android_PremissionError, this, &PremissionWidget::Show);
+  permissionError_ =
+      EventCenter::AddListener(EGameEvent::Android_PremissionError, this, &PremissionWidget::Show);
 }
 
-void PremissionWidget::OnDestroy() {
-  EventCenter::RemoveListener(EGameEvent::Android_PremissionError, this, &PremissionWidget::Show);
-}
+void PremissionWidget::OnDestroy() { permissionError_.Disconnect(); }
 
 void PremissionWidget::Show() {
   if (child) child->SetActive(true);

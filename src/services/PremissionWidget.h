@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connection.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ class PremissionWidget : public engine::Component {
   void Show();
   // The prompt's button.
   void OnClick();
+
+ private:
+  engine::Connection permissionError_;
 };
 
 }  // namespace Orvane

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "GameRun.h"
-#include "game/GameEntry.h"
 #include "data/UserData.h"
 #include "economy/GlobalEvent.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "game/GameEntry.h"
 #include "services/NativeLibrary.h"
 #include "services/SystemUtils.h"
 
@@ -108,13 +108,12 @@ class FrameClockTest : public StartupTest {
     run_.harness.GetEngine().SetMaximumDeltaTime(10.0f);
     entry_ = Entry();
     ASSERT_NE(entry_, nullptr);
-    token_ = Orvane::GlobalEvent::OnTick.Add([this] { ++ticks_; });
+    tick_ = Orvane::GlobalEvent::OnTick.Add([this] { ++ticks_; });
   }
-  void TearDown() override { Orvane::GlobalEvent::OnTick.Remove(token_); }
 
   Orvane::GameEntry* entry_ = nullptr;
   int ticks_ = 0;
-  engine::DelegateToken token_ = 0;
+  engine::Connection tick_;
 };
 
 TEST_F(FrameClockTest, ALongFrameDeliversOneTickNowAndOneInTheNextFrame) {

@@ -31,7 +31,13 @@ class EventCenterTest : public ::testing::Test {
     EventCenter::Clear();
     g_seen.clear();
   }
-  void TearDown() override { EventCenter::Clear(); }
+  void TearDown() override {
+    kept_.Disconnect();
+    EventCenter::Clear();
+  }
+
+  // The subscriptions a test keeps for its whole length.
+  engine::Connections kept_;
 };
 
 template <typename F>
@@ -52,9 +58,9 @@ TEST_F(EventCenterTest, BroadcastWithoutListenersDoesNothing) {
 TEST_F(EventCenterTest, ListenersRunInSubscriptionOrderAndTwiceWhenAddedTwice) {
   Listener a{{}, "a"};
   Listener b{{}, "b"};
-  EventCenter::AddListener(EGameEvent::NewHand, &a, &Listener::OnStep);
-  EventCenter::AddListener(EGameEvent::NewHand, &b, &Listener::OnStep);
-  EventCenter::AddListener(EGameEvent::NewHand, &a, &Listener::OnStep);
+  kept_ += EventCenter::AddListener(EGameEvent::NewHand, &a, &Listener::OnStep);
+  kept_ += EventCenter::AddListener(EGameEvent::NewHand, &b, &Listener::OnStep);
+  kept_ += EventCenter::AddListener(EGameEvent::NewHand, &a, &Listener::OnStep);
   EventCenter::Broadcast(EGameEvent::NewHand, 3, false);
   EXPECT_EQ(g_seen, (std::vector<std::string>{"a3F", "b3F", "a3F"}));
 
@@ -67,15 +73,17 @@ TEST_F(EventCenterTest, ListenersRunInSubscriptionOrderAndTwiceWhenAddedTwice) {
 
 TEST_F(EventCenterTest, InconsistentSubscriptionNamesBothKinds) {
   Listener a{{}, "a"};
-  EventCenter::AddListener(EGameEvent::BigGoldEffectPlay, &a, &Listener::OnNone);
+  kept_ += EventCenter::AddListener(EGameEvent::BigGoldEffectPlay, &a, &Listener::OnNone);
   EXPECT_EQ(MessageOf([&] {
-              EventCenter::AddListener(EGameEvent::BigGoldEffectPlay, &a, &Listener::OnInt);
+              kept_ +=
+                  EventCenter::AddListener(EGameEvent::BigGoldEffectPlay, &a, &Listener::OnInt);
             }),
             "Attempting to add listener with inconsistent signature for event type "
             "BigGoldEffectPlay. Current listeners have type Callback and listener being added "
             "has type Callback<int>");
-  EXPECT_THROW(EventCenter::AddListener(EGameEvent::BigGoldEffectPlay, &a, &Listener::OnInt),
-               ListenerException);
+  EXPECT_THROW(
+      kept_ += EventCenter::AddListener(EGameEvent::BigGoldEffectPlay, &a, &Listener::OnInt),
+      ListenerException);
   EXPECT_EQ(EventCenter::ListenerCount(EGameEvent::BigGoldEffectPlay), 1u);
 
   EXPECT_EQ(MessageOf([&] {
@@ -88,7 +96,7 @@ TEST_F(EventCenterTest, InconsistentSubscriptionNamesBothKinds) {
 
 TEST_F(EventCenterTest, RemovingTheLastListenerDropsTheEntry) {
   Listener a{{}, "a"};
-  EventCenter::AddListener(EGameEvent::FlutterPropEffect, &a, &Listener::OnInt);
+  kept_ += EventCenter::AddListener(EGameEvent::FlutterPropEffect, &a, &Listener::OnInt);
   EventCenter::RemoveListener(EGameEvent::FlutterPropEffect, &a, &Listener::OnInt);
   EXPECT_FALSE(EventCenter::HasEntry(EGameEvent::FlutterPropEffect));
   EXPECT_EQ(MessageOf([&] {
@@ -101,7 +109,7 @@ TEST_F(EventCenterTest, RemovingTheLastListenerDropsTheEntry) {
 TEST_F(EventCenterTest, RemovingAnUnsubscribedHandlerChangesNothing) {
   Listener a{{}, "a"};
   Listener b{{}, "b"};
-  EventCenter::AddListener(EGameEvent::FlutterPropEffect, &a, &Listener::OnInt);
+  kept_ += EventCenter::AddListener(EGameEvent::FlutterPropEffect, &a, &Listener::OnInt);
   EventCenter::RemoveListener(EGameEvent::FlutterPropEffect, &b, &Listener::OnInt);
   EventCenter::Broadcast(EGameEvent::FlutterPropEffect, 2);
   EXPECT_EQ(g_seen, (std::vector<std::string>{"a2"}));
@@ -109,7 +117,7 @@ TEST_F(EventCenterTest, RemovingAnUnsubscribedHandlerChangesNothing) {
 
 TEST_F(EventCenterTest, BroadcastWithOtherArgumentsFails) {
   Listener a{{}, "a"};
-  EventCenter::AddListener(EGameEvent::NewHand, &a, &Listener::OnStep);
+  kept_ += EventCenter::AddListener(EGameEvent::NewHand, &a, &Listener::OnStep);
   EXPECT_EQ(MessageOf([] { EventCenter::Broadcast(EGameEvent::NewHand, 1); }),
             "Broadcasting message \"NewHand\" but listeners have a different signature than the "
             "broadcaster.");
@@ -117,36 +125,77 @@ TEST_F(EventCenterTest, BroadcastWithOtherArgumentsFails) {
   EXPECT_TRUE(g_seen.empty());
 }
 
-TEST_F(EventCenterTest, TextListenersAndLambdasByToken) {
+TEST_F(EventCenterTest, TextListenersAndLambdasEndWithTheirConnection) {
   Listener a{{}, "a"};
-  EventCenter::AddListener(EGameEvent::BuildLock, &a, &Listener::OnText);
-  const auto token = EventCenter::AddListener<std::string>(
+  kept_ += EventCenter::AddListener(EGameEvent::BuildLock, &a, &Listener::OnText);
+  engine::Connection fn = EventCenter::AddListener<std::string>(
       EGameEvent::BuildLock, [](const std::string& s) { g_seen.push_back("fn" + s); });
   EventCenter::Broadcast(EGameEvent::BuildLock, std::string("x"));
-  EventCenter::RemoveListener<std::string>(EGameEvent::BuildLock, token);
+  fn.Disconnect();
   EventCenter::Broadcast(EGameEvent::BuildLock, std::string("y"));
   EXPECT_EQ(g_seen, (std::vector<std::string>{"ax", "fnx", "ay"}));
+  EXPECT_EQ(EventCenter::ListenerCount(EGameEvent::BuildLock), 1u);
 }
 
+// A listener that ends its subscription (or another's) during a broadcast changes the next
+// broadcast, not the one in progress.
 TEST_F(EventCenterTest, ChangesDuringABroadcastTakeEffectFromTheNextOne) {
   Listener late{{}, "late"};
-  engine::DelegateToken second = 0;
-  EventCenter::AddListener<>(EGameEvent::SwitchFactory, [&] {
+  engine::Connection second;
+  kept_ += EventCenter::AddListener<>(EGameEvent::SwitchFactory, [&] {
     g_seen.push_back("first");
-    EventCenter::RemoveListener<>(EGameEvent::SwitchFactory, second);
-    EventCenter::AddListener(EGameEvent::SwitchFactory, &late, &Listener::OnNone);
+    second.Disconnect();
+    kept_ += EventCenter::AddListener(EGameEvent::SwitchFactory, &late, &Listener::OnNone);
   });
   second =
       EventCenter::AddListener<>(EGameEvent::SwitchFactory, [] { g_seen.push_back("second"); });
   EventCenter::Broadcast(EGameEvent::SwitchFactory);
   EXPECT_EQ(g_seen, (std::vector<std::string>{"first", "second"}));
+  g_seen.clear();
+  EventCenter::Broadcast(EGameEvent::SwitchFactory);
+  EXPECT_EQ(g_seen, (std::vector<std::string>{"first", "late()"}));
+  kept_.Disconnect();
+  EXPECT_FALSE(EventCenter::HasEntry(EGameEvent::SwitchFactory));
+}
+
+// The last listener leaving in the middle of a broadcast drops the event's entry without
+// pulling the list from under the broadcast.
+TEST_F(EventCenterTest, TheLastListenerMayLeaveDuringTheBroadcast) {
+  engine::Connection self;
+  self = EventCenter::AddListener<int>(EGameEvent::FlutterPropEffect, [&](const int& v) {
+    self.Disconnect();
+    g_seen.push_back("left" + std::to_string(v));
+  });
+  EventCenter::Broadcast(EGameEvent::FlutterPropEffect, 20);
+  EventCenter::Broadcast(EGameEvent::FlutterPropEffect, 21);
+  EXPECT_EQ(g_seen, (std::vector<std::string>{"left20"}));
+  EXPECT_FALSE(EventCenter::HasEntry(EGameEvent::FlutterPropEffect));
+}
+
+// Once every listener has left, the event no longer holds on to their kind; until a new one
+// comes, removing meets an entry without listeners.
+TEST_F(EventCenterTest, AnEventWhoseListenersLeftTakesAnyKindAgain) {
+  Listener a{{}, "a"};
+  {
+    engine::Connection step = EventCenter::AddListener(EGameEvent::NewHand, &a, &Listener::OnStep);
+    EXPECT_TRUE(EventCenter::HasEntry(EGameEvent::NewHand));
+  }
+  EXPECT_FALSE(EventCenter::HasEntry(EGameEvent::NewHand));
+  EXPECT_EQ(
+      MessageOf([&] { EventCenter::RemoveListener(EGameEvent::NewHand, &a, &Listener::OnStep); }),
+      "Attempting to remove listener with for event type \"NewHand\" but current listener "
+      "is null.");
+  EXPECT_NO_THROW(EventCenter::Broadcast(EGameEvent::NewHand, 1));
+  kept_ += EventCenter::AddListener(EGameEvent::NewHand, &a, &Listener::OnInt);
+  EventCenter::Broadcast(EGameEvent::NewHand, 7);
+  EXPECT_EQ(g_seen, (std::vector<std::string>{"a7"}));
 }
 
 TEST_F(EventCenterTest, ListenerExceptionsStopTheBroadcast) {
-  EventCenter::AddListener<int>(EGameEvent::FlutterPropEffect,
-                                [](const int&) { throw std::runtime_error("boom"); });
-  EventCenter::AddListener<int>(EGameEvent::FlutterPropEffect,
-                                [](const int&) { g_seen.push_back("later"); });
+  kept_ += EventCenter::AddListener<int>(EGameEvent::FlutterPropEffect,
+                                         [](const int&) { throw std::runtime_error("boom"); });
+  kept_ += EventCenter::AddListener<int>(EGameEvent::FlutterPropEffect,
+                                         [](const int&) { g_seen.push_back("later"); });
   EXPECT_THROW(EventCenter::Broadcast(EGameEvent::FlutterPropEffect, 1), std::runtime_error);
   EXPECT_TRUE(g_seen.empty());
 }
@@ -155,12 +204,12 @@ TEST_F(EventCenterTest, DestroyedListenersAreNotCalled) {
   auto gone = std::make_unique<Listener>();
   gone->tag = "gone";
   Listener kept{{}, "kept"};
-  EventCenter::AddListener(EGameEvent::NoUIView, gone.get(), &Listener::OnInt);
+  kept_ += EventCenter::AddListener(EGameEvent::NoUIView, gone.get(), &Listener::OnInt);
   gone.reset();
   EventCenter::Broadcast(EGameEvent::NoUIView, 1);
   EXPECT_TRUE(g_seen.empty());
   EXPECT_FALSE(EventCenter::HasEntry(EGameEvent::NoUIView));
-  EventCenter::AddListener(EGameEvent::NoUIView, &kept, &Listener::OnInt);
+  kept_ += EventCenter::AddListener(EGameEvent::NoUIView, &kept, &Listener::OnInt);
   EventCenter::Broadcast(EGameEvent::NoUIView, 2);
   EXPECT_EQ(g_seen, (std::vector<std::string>{"kept2"}));
 }

@@ -145,9 +145,10 @@ TEST_F(ObjPoolTest, RunOnMonoFollowsItsObject) {
   engine::Node* node = engine_.ActiveScene()->CreateRoot("Mono");
   node->SetActive(false);
   auto* mono = node->AddComponent<Orvane::RunOnMono>();
-  mono->onStart.Add([&] { seen += "S"; });
-  mono->onEnable.Add([&] { seen += "E"; });
-  mono->onDisEnable.Add([&] { seen += "D"; });
+  engine::Connections connections;
+  connections += mono->onStart.Add([&] { seen += "S"; });
+  connections += mono->onEnable.Add([&] { seen += "E"; });
+  connections += mono->onDisEnable.Add([&] { seen += "D"; });
   node->SetActive(true);
   engine_.RunFrame(0.01f);
   node->SetActive(false);

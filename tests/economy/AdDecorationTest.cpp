@@ -15,9 +15,10 @@ void Advance(OVAd& ad, float seconds) {
 }
 
 TEST(OVAd, TwoDoublingAdsGiveTwentyMinutesThenTheOfferReturns) {
+  engine::Connections kept;
   OVAd ad;
   std::vector<int> offers;
-  ad.D_OnShowAd.Add([&](int seconds, int mul) {
+  kept += ad.D_OnShowAd.Add([&](int seconds, int mul) {
     EXPECT_EQ(mul, 2);
     offers.push_back(seconds);
   });
@@ -35,10 +36,11 @@ TEST(OVAd, TwoDoublingAdsGiveTwentyMinutesThenTheOfferReturns) {
 }
 
 TEST(OVAd, SideOffersAlternateThirtySecondsApartAndStayTen) {
+  engine::Connections kept;
   OVAd ad;
   std::vector<std::pair<float, AdScene>> shown;
   float t = 0;
-  ad.OnCurRightAdShow.Add([&](bool on, AdScene scene) {
+  kept += ad.OnCurRightAdShow.Add([&](bool on, AdScene scene) {
     if (on) shown.emplace_back(t, scene);
   });
   for (int i = 0; i < 1000; ++i) {
@@ -66,9 +68,10 @@ TEST(OVAd, AcceptedBoostAndWheelPrizeAddUpAsSpeedUp) {
 }
 
 TEST(OVAd, MissedPropsRaiseTheRewardToThreeAndAHalf) {
+  engine::Connections kept;
   OVAd ad;
   int shown = 0;
-  ad.FlutterPropEffect.Add([&](int seconds) {
+  kept += ad.FlutterPropEffect.Add([&](int seconds) {
     EXPECT_EQ(seconds, 20);
     ++shown;
   });

@@ -78,10 +78,11 @@ TEST(OVParkCheckPoint, LastCustomerTimeAndVolume) {
 }
 
 TEST(Transporter, TwoArrivalsInOneTickComeInDepartureOrder) {
+  engine::Connections kept;
   engine::Random::Seed(3);
   Transporter t(15000);
   std::vector<CustomerPtr> arrived;
-  t.RegistCustomerFinish([&](const CustomerPtr& c) { arrived.push_back(c); });
+  kept += t.RegistCustomerFinish([&](const CustomerPtr& c) { arrived.push_back(c); });
   CustomerPtr a = At(0), b = At(0);
   t.EnterCustomer(a);
   t.EnterCustomer(b);
@@ -93,9 +94,10 @@ TEST(Transporter, TwoArrivalsInOneTickComeInDepartureOrder) {
 }
 
 TEST(Transporter, WithoutArrivalHandlerVisitorsLeave) {
+  engine::Connections kept;
   Transporter t(15000);
   std::vector<CustomerPtr> left;
-  t.OnKillCustomer.Add([&](const CustomerPtr& c) { left.push_back(c); });
+  kept += t.OnKillCustomer.Add([&](const CustomerPtr& c) { left.push_back(c); });
   CustomerPtr a = At(0);
   t.EnterCustomer(a);
   a->SetCustomer(0, 100);
@@ -106,10 +108,11 @@ TEST(Transporter, WithoutArrivalHandlerVisitorsLeave) {
 }
 
 TEST(Transporter, TripsLastBetween12000And17999Units) {
+  engine::Connections kept;
   engine::Random::Seed(11);
   Transporter t(15000);
   int started = 0;
-  t.OnCustomerStartMove.Add([&](const CustomerPtr&) { ++started; });
+  kept += t.OnCustomerStartMove.Add([&](const CustomerPtr&) { ++started; });
   float lo = 1e9f, hi = 0;
   for (int i = 0; i < 5000; ++i) {
     CustomerPtr c = At(0);

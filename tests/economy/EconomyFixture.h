@@ -41,6 +41,7 @@ class EconomyFixture : public ::testing::Test {
     Orvane::UserGameData::IsDoubleXPEnable = [this] { return ad.IsDoubleXPEnable(); };
   }
   void TearDown() override {
+    kept.Disconnect();
     port.reset();
     parks.reset();
     player.reset();
@@ -167,6 +168,8 @@ class EconomyFixture : public ::testing::Test {
   std::unique_ptr<Orvane::OVParkManager> parks;
   std::unique_ptr<Orvane::OVPortManager> port;
   std::unique_ptr<Orvane::OVPlayer> player;
+  // The subscriptions a test keeps for its whole length.
+  engine::Connections kept;
 };
 
 }  // namespace economy_test

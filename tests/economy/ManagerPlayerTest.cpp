@@ -22,7 +22,7 @@ TEST_F(ManagerTest, ThreeAdvertisementsHireOnTheThirdCall) {
   Orvane::Analytics::SetSink(&sink);
   Orvane::OVManager& m = port->Managers();
   std::vector<int> hired;
-  m.LockManager.Add([&](int id) { hired.push_back(id); });
+  kept += m.LockManager.Add([&](int id) { hired.push_back(id); });
   m.WatchADs(2);
   m.WatchADs(2);
   EXPECT_EQ(m.Level(2), 0);
@@ -76,7 +76,7 @@ TEST_F(ManagerTest, GoldHireRaisesTheTicketAndAnEmptyTableGivesNothing) {
 
   Orvane::OVManager& empty = parks->Parks()[0]->Managers();
   int hired = 0;
-  empty.LockManager.Add([&](int) { ++hired; });
+  kept += empty.LockManager.Add([&](int) { ++hired; });
   empty.WatchADs(1);
   EXPECT_EQ(hired, 0);
   EXPECT_FLOAT_EQ(empty.TotalEarnBuff, 1.0f);
@@ -89,7 +89,7 @@ class PlayerTest : public EconomyFixture {};
 TEST_F(PlayerTest, LevelUpNeedsMoreThanTheNeedAndRestartsExperience) {
   Build(false, false);
   std::vector<int> levels;
-  Orvane::GlobalEvent::OnLevelUp.Add([&](int l) { levels.push_back(l); });
+  kept += Orvane::GlobalEvent::OnLevelUp.Add([&](int l) { levels.push_back(l); });
   Orvane::UserGameData& user = data->UserGameData();
   user.SetExp(Orvane::BigNumber(100));
   player->UpgradeLv();

@@ -29,7 +29,7 @@ TEST_F(ParkTest, FullQueueSendsVisitorsOnToTheNextParkOrOutOfTheGame) {
   OVPark& b = Park(1);
   ASSERT_EQ(a.Queue().MaxVolume, 2);
   int queued = 0;
-  a.OnCustomerStartQueue.Add([&](const CustomerPtr&) { ++queued; });
+  kept += a.OnCustomerStartQueue.Add([&](const CustomerPtr&) { ++queued; });
   for (int i = 0; i < 3; ++i) a.CustomerRequest(Visitor());
   EXPECT_EQ(queued, 2);
   ASSERT_EQ(a.TransporterToNext().customers.size(), 1u);
@@ -40,7 +40,7 @@ TEST_F(ParkTest, FullQueueSendsVisitorsOnToTheNextParkOrOutOfTheGame) {
   EXPECT_EQ(b.Queue().Customers.front(), skipped);
 
   int left = 0;
-  b.TransporterToNext().OnKillCustomer.Add([&](const CustomerPtr&) { ++left; });
+  kept += b.TransporterToNext().OnKillCustomer.Add([&](const CustomerPtr&) { ++left; });
   b.TransporterToNext().EnterCustomer(Visitor());
   b.TransporterToNext().customers.front()->CurTime = 20000;
   b.TransporterToNext().UpdateTick(1.0f);
@@ -56,13 +56,14 @@ TEST_F(ParkTest, BoardingWaitsForTheTowerEndOnlyWhereTheParkSaysSo) {
     c->SetCustomer(0, static_cast<float>(park.Tower().PassTime));
     park.Tower().AddCustomer(c);
     int tick = 0, at = 0;
-    park.OnCustomerStartGame.Add([&](int seat, const CustomerPtr& v, const std::string& text,
-                                     Orvane::ParkSetting::CreatGoldPosition) {
-      EXPECT_EQ(seat, 0);
-      EXPECT_EQ(v, c);
-      EXPECT_EQ(text, "100");
-      at = tick;
-    });
+    kept +=
+        park.OnCustomerStartGame.Add([&](int seat, const CustomerPtr& v, const std::string& text,
+                                         Orvane::ParkSetting::CreatGoldPosition) {
+          EXPECT_EQ(seat, 0);
+          EXPECT_EQ(v, c);
+          EXPECT_EQ(text, "100");
+          at = tick;
+        });
     for (tick = 1; tick <= 20 && at == 0; ++tick) park.UpdateTick(1.0f);
     boardedAt.push_back(at);
   }
@@ -81,6 +82,7 @@ RideRun RunRide(int seats, int waiting, int oldRiders) {
   Orvane::OVParkGameCar car(12000, 0.0f, true, seats);
   car.totalCustomers = oldRiders;
   RideRun run;
+  engine::Connections kept;
   int tick = 0;
   car.GameCarGetCustomer = [&](int) {
     if (waiting == 0) return false;
@@ -89,7 +91,7 @@ RideRun RunRide(int seats, int waiting, int oldRiders) {
     return true;
   };
   car.GameCarOutCustomer = [&](int) { run.leaves.push_back(tick); };
-  car.OnStartMove.Add([&](int, float seconds) {
+  kept += car.OnStartMove.Add([&](int, float seconds) {
     EXPECT_FLOAT_EQ(seconds, 12.0f);
     run.departedAt = tick;
   });
@@ -122,10 +124,11 @@ TEST(OVParkGameCar, LeavingBoardingAndDeparture) {
 }
 
 TEST(OVParkGameCar, CycleLengthAndSpeedUpgradeHalfWay) {
+  engine::Connections kept;
   Orvane::OVParkGameCar car(12000, 0.0f, true, 4);
   car.isBoarding = false;
   int stops = 0;
-  car.OnStop.Add([&](int) { ++stops; });
+  kept += car.OnStop.Add([&](int) { ++stops; });
   int ticks = 0;
   // The cycle ends when its progress exceeds the round time.
   while (stops == 0 && ticks < 500) {
@@ -138,7 +141,7 @@ TEST(OVParkGameCar, CycleLengthAndSpeedUpgradeHalfWay) {
   car.isBoarding = false;
   car.curTick = 6000;
   float announced = 0;
-  car.OnSpeedChange.Add([&](float s) { announced = s; });
+  kept += car.OnSpeedChange.Add([&](float s) { announced = s; });
   car.UpgradeSpeed(6000);
   EXPECT_EQ(car.curTick, 3000.0f);
   EXPECT_FLOAT_EQ(announced, 6.0f);
@@ -178,8 +181,8 @@ TEST_F(ParkTest, StageChangeDropsTheRidersWithoutSendingThemOn) {
   park.riders.push_back(Visitor());
   std::vector<int> stages;
   int dropped = 0;
-  park.OnSceneChange.Add([&](int s) { stages.push_back(s); });
-  park.OnDropCustomer.Add([&](const CustomerPtr&) { ++dropped; });
+  kept += park.OnSceneChange.Add([&](int s) { stages.push_back(s); });
+  kept += park.OnDropCustomer.Add([&](const CustomerPtr&) { ++dropped; });
   engine::LogCapture log;
   parks->Upgrade(UPT::parkSeatLevel, 101001);
   EXPECT_EQ(stages, (std::vector<int>{1}));
@@ -198,7 +201,7 @@ TEST_F(ParkTest, BuildCompletesOnTheSixHundredAndFirstTickAndTheNextStartsAtZero
   EXPECT_TRUE(parks->CanUnlockNextPark());
   EXPECT_EQ(parks->GetCurParkCounter(), 2);
   int unlocked = 0;
-  parks->lockNextPark.Add([&] { ++unlocked; });
+  kept += parks->lockNextPark.Add([&] { ++unlocked; });
   parks->UnlockNextPark();
   EXPECT_EQ(unlocked, 1);
   EXPECT_EQ(parks->GetCurParkCounter(), 3);
@@ -212,7 +215,7 @@ TEST_F(ParkTest, BuildCompletesOnTheSixHundredAndFirstTickAndTheNextStartsAtZero
   EXPECT_EQ(parks->Record().NextParkMakeTime, 601);
 
   int opened = 0;
-  parks->CreatorNewPark.Add([&](OVPark& p) {
+  kept += parks->CreatorNewPark.Add([&](OVPark& p) {
     EXPECT_EQ(p.ParkID(), 101002);
     ++opened;
   });

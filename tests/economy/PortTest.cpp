@@ -35,7 +35,7 @@ TEST_F(PortTest, NewGameHasOneDockOfLengthFourAndABoatOnTheFirstTick) {
   EXPECT_EQ(dock.waittingSpace.size(), 8u);
   EXPECT_EQ(dock.queue.MaxVolume, 16);
   int boats = 0;
-  dock.StartCreatBoat.Add([&](const BoatPtr&, int id) {
+  kept += dock.StartCreatBoat.Add([&](const BoatPtr&, int id) {
     ++boats;
     EXPECT_EQ(id, 102001);
   });
@@ -53,7 +53,7 @@ TEST_F(PortTest, SingleBoatsAvoidTheFarEndFromLengthFive) {
   Build(true, false);
   OVDock& dock = Dock();
   std::vector<std::vector<int>> created;
-  dock.StartCreatBoat.Add([&](const BoatPtr& b, int) {
+  kept += dock.StartCreatBoat.Add([&](const BoatPtr& b, int) {
     std::vector<int> ids;
     for (const auto& s : b->ParkingSpace) ids.push_back(s.ID);
     created.push_back(ids);
@@ -82,7 +82,7 @@ TEST_F(PortTest, LandingIsThreeTicksApartAndStartsByParkingSpace) {
   std::vector<int> landingTicks;
   std::vector<float> starts;
   int tick = 0;
-  dock.OnStartCreatCustomerToPool.Add([&](const BoatPtr& boat, int, const CustomerPtr& c) {
+  kept += dock.OnStartCreatCustomerToPool.Add([&](const BoatPtr& boat, int, const CustomerPtr& c) {
     landingTicks.push_back(tick);
     if (dock.queue.CurVolume() == 0) {
       EXPECT_EQ(c->CurTime, 7000.0f - static_cast<float>(boat->ParkingSpace[0].ID / 2) * 1000.0f);
@@ -104,12 +104,12 @@ TEST_F(PortTest, BoatOfSixNeedsFifteenMoreTicksToEmpty) {
   Build(true, false);
   OVDock& dock = Dock();
   int finishedAt = 0, firstAt = 0, tick = 0;
-  dock.OnStartCreatCustomerToPool.Add([&](const BoatPtr&, int, const CustomerPtr&) {
+  kept += dock.OnStartCreatCustomerToPool.Add([&](const BoatPtr&, int, const CustomerPtr&) {
     if (firstAt == 0) firstAt = tick;
   });
-  dock.StartCreatBoat.Add([&](const BoatPtr& b, int) {
+  kept += dock.StartCreatBoat.Add([&](const BoatPtr& b, int) {
     if (finishedAt == 0)
-      b->OnFinishStep.Add([&](Orvane::OVBoat&, int spaces) {
+      kept += b->OnFinishStep.Add([&](Orvane::OVBoat&, int spaces) {
         EXPECT_EQ(spaces, 1);
         finishedAt = tick;
       });
@@ -122,12 +122,12 @@ TEST_F(PortTest, BoothSellsAfterItsTimeAndIdlesWithNobodyThere) {
   Build(true, false);
   OVDock& dock = Dock();
   std::vector<std::string> amounts;
-  dock.OnCreatGold.Add([&](int id, const Orvane::BigNumber& amount, const CustomerPtr&) {
+  kept += dock.OnCreatGold.Add([&](int id, const Orvane::BigNumber& amount, const CustomerPtr&) {
     EXPECT_EQ(id, 102001);
     amounts.push_back(Orvane::NumUtils::SimpleToNormalValue(amount));
   });
   float start = -1;
-  dock.OnStartCreatCustomerToPool.Add([&](const BoatPtr&, int, const CustomerPtr& c) {
+  kept += dock.OnStartCreatCustomerToPool.Add([&](const BoatPtr&, int, const CustomerPtr& c) {
     if (start < 0) start = c->CurTime;
   });
   for (int t = 0; t < 49; ++t) Tick();
@@ -177,7 +177,7 @@ TEST_F(PortTest, DockLengthOpensTheSecondDockAtEightAndTheThirdKeepsGrowing) {
   SetTable("OVPortConfig", rows + "]");
   Build(true, false);
   std::vector<bool> events;
-  port->UpgradeDockLevel.Add([&](bool opened) { events.push_back(opened); });
+  kept += port->UpgradeDockLevel.Add([&](bool opened) { events.push_back(opened); });
   SetGold("{tK,1}");
   for (int i = 0; i < 4; ++i) port->UpgradePort(UPT::portDockLevel);
   EXPECT_EQ(Dock().DockLength(), 8);
@@ -215,7 +215,7 @@ TEST_F(PortTest, RebuildRaisesTheBoothPastItsCap) {
   EXPECT_FALSE(fresh.CurIsReDockTicket(4));
   EXPECT_TRUE(fresh.CurIsReDockTicket(5));
   int rebuilt = 0;
-  fresh.RebuildDockTicket.Add([&] { ++rebuilt; });
+  kept += fresh.RebuildDockTicket.Add([&] { ++rebuilt; });
   RecordingSink sink;
   fresh.UnLockDockTicket();
   EXPECT_EQ(sink.events, (std::vector<std::string>{"RebuildTimes1020011"}));

@@ -114,7 +114,7 @@ class TutorialControllerTest : public features_test::FeatureTest {
   }
 
   NewHandCtr ctr_;
-  engine::DelegateToken token_ = 0;
+  engine::Connection token_;
   std::vector<std::pair<int, bool>> events_;
 };
 

@@ -50,8 +50,8 @@ PrivacyDialog* PrivacyDialog::Show(std::function<void()> accept, std::function<v
   auto* dialog = root->AddComponent<PrivacyDialog>();
   dialog->accept_ = std::move(accept);
   dialog->reject_ = std::move(reject);
-  acceptButton->onClick.Add([dialog] { dialog->Accept(); });
-  rejectButton->onClick.Add([dialog] { dialog->Reject(); });
+  acceptButton->AddClickHandler([dialog] { dialog->Accept(); });
+  rejectButton->AddClickHandler([dialog] { dialog->Reject(); });
   return dialog;
 }
 

@@ -78,7 +78,7 @@ engine::Node* BuildUIRoot(engine::Scene& scene) {
       UIBuilder::Button(*promptPanel, "Retry", {0.5f, 0.5f}, {0.0f, -120.0f}, {420.0f, 140.0f},
                         "重试 Retry", engine::Color{0.2f, 0.7f, 0.35f, 1.0f});
   UIBuilder::Skin(*retry->GetComponent<engine::ui::Image>(), "btn_green");
-  retry->onClick.Add([widget] { widget->OnClick(); });
+  retry->AddClickHandler([widget] { widget->OnClick(); });
   widget->child = promptPanel;
   promptPanel->SetActive(false);
   return root;

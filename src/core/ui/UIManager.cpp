@@ -44,9 +44,8 @@ void UIManager::Init() {
   m_currentPage.reset();
   m_listLoadedPanel.clear();
   onSceneLoadedOnly = nullptr;
-  m_subscription = std::make_shared<int>(0);
-  engine::Engine::Current().sceneLoaded.Add(
-      [this](engine::Scene& scene) { OnSceneLoaded(scene.Name()); }, m_subscription);
+  m_subscription = engine::Engine::Current().sceneLoaded.Add(
+      [this](engine::Scene& scene) { OnSceneLoaded(scene.Name()); });
 }
 
 void UIManager::LoadScene(const std::string& scene, std::function<void()> onLoadComplete) {

@@ -13,6 +13,7 @@
 #include "core/ui/UIPanel.h"
 #include "core/ui/UIWidget.h"
 #include "core/ui/UIWindow.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Value.h"
 #include "engine/ui/TrackedRef.h"
 
@@ -90,7 +91,7 @@ class UIManager {
   std::vector<engine::ui::TrackedRef<UIPanel>> m_listLoadedPanel;
   std::function<void(const std::string&)> onSceneLoadedOnly;
   // Keeps the scene-loaded subscription alive; a new Init drops the previous one.
-  std::shared_ptr<int> m_subscription;
+  engine::Connection m_subscription;
 };
 
 }  // namespace Orvane

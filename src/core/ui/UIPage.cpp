@@ -18,14 +18,12 @@ void UIPage::OnEnable() { Hook(true); }
 void UIPage::OnDisable() { Hook(false); }
 
 void UIPage::Hook(bool on) {
-  engine::ui::Button* button = m_btnGoBack.Get();
-  if (!button) return;
-  if (on && m_goBackToken == 0) {
-    m_goBackToken = button->onClick.Add([this] { OnBtnGoBack(); });
-  } else if (!on && m_goBackToken != 0) {
-    button->onClick.Remove(m_goBackToken);
-    m_goBackToken = 0;
+  if (!on) {
+    m_goBack.Disconnect();
+    return;
   }
+  engine::ui::Button* button = m_btnGoBack.Get();
+  if (button && !m_goBack.Connected()) m_goBack = button->onClick.Add([this] { OnBtnGoBack(); });
 }
 
 void UIPage::OnBtnGoBack() {

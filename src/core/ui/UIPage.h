@@ -27,7 +27,7 @@ class UIPage : public UIPanel {
  private:
   void OnBtnGoBack();
   void Hook(bool on);
-  engine::DelegateToken m_goBackToken = 0;
+  engine::Connection m_goBack;
 };
 
 }  // namespace Orvane

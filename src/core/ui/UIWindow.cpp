@@ -14,14 +14,10 @@ void UIWindow::SetCloseButton(engine::ui::Button* button) {
 
 void UIWindow::OnWindowEnable() {
   engine::ui::Button* button = m_btnClose.Get();
-  if (button && m_closeToken == 0) m_closeToken = button->onClick.Add([this] { OnBtnClose(); });
+  if (button && !m_close.Connected()) m_close = button->onClick.Add([this] { OnBtnClose(); });
 }
 
-void UIWindow::OnWindowDisable() {
-  engine::ui::Button* button = m_btnClose.Get();
-  if (button && m_closeToken != 0) button->onClick.Remove(m_closeToken);
-  m_closeToken = 0;
-}
+void UIWindow::OnWindowDisable() { m_close.Disconnect(); }
 
 void UIWindow::OnBtnClose() {
   GameSound::Play("closeView");

@@ -34,7 +34,7 @@ class UIWindow : public UIPanel {
 
  private:
   void OnBtnClose();
-  engine::DelegateToken m_closeToken = 0;
+  engine::Connection m_close;
 };
 
 }  // namespace Orvane

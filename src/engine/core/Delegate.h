@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -9,23 +9,23 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Trackable.h"
 
 namespace engine {
-
-using DelegateToken = std::uint64_t;
 
 template <typename Signature>
 class Delegate;
 
 // A multicast callback list.
 // - Handlers run in the order they were added; the same handler may be added twice.
-// - A bound member function is removed by the same (object, method) pair; a lambda by the token
-//   that Add returned. Removal takes the most recently added match, as a C# `-=` does.
-// - A handler whose owner (a Trackable object, or the weak owner given to Add) is gone is never
-//   called again; it is dropped at the next invocation.
+// - Add returns the subscription's Connection: it ends when the connection is destroyed or
+//   disconnected. A bound member function can also be removed by the same (object, method)
+//   pair; removal takes the most recently added match, as a C# `-=` does.
+// - A handler bound to a Trackable object is never called once the object is gone; it is dropped
+//   at the next invocation.
 // - Handlers added during an invocation run from the next invocation on; handlers removed during
-//   an invocation are not called for the rest of it.
+//   an invocation are not called for the rest of it (InvokeSnapshot is the exception).
 template <typename... Args>
 class Delegate<void(Args...)> {
  public:
@@ -37,42 +37,36 @@ class Delegate<void(Args...)> {
   Delegate(Delegate&&) noexcept = default;
   Delegate& operator=(Delegate&&) noexcept = default;
 
-  DelegateToken Add(Function fn) { return Push(std::move(fn), {}, false, nullptr, {}); }
-
-  // The handler lives as long as `owner`.
-  DelegateToken Add(Function fn, std::weak_ptr<const void> owner) {
-    return Push(std::move(fn), std::move(owner), true, nullptr, {});
-  }
+  Connection Add(Function fn) { return Push(std::move(fn), {}, false, nullptr, {}); }
 
   template <typename T>
-  DelegateToken Add(T* object, void (T::*method)(Args...)) {
+  Connection Add(T* object, void (T::*method)(Args...)) {
+    return AddBound(object, method, [object, method](Args... args) {
+      (object->*method)(std::forward<Args>(args)...);
+    });
+  }
+
+  // fn runs in place of object's method (with converted arguments, say): Remove(object, method)
+  // finds it, and a Trackable object that is gone is not called.
+  template <typename T, typename M>
+  Connection AddBound(T* object, M T::*method, Function fn) {
     std::weak_ptr<const void> owner;
     bool tracked = false;
     if constexpr (std::is_base_of_v<Trackable, T>) {
       owner = object->LifeToken();
       tracked = true;
     }
-    return Push([object, method](Args... args) { (object->*method)(std::forward<Args>(args)...); },
-                std::move(owner), tracked, object, KeyOf(method));
+    return Push(std::move(fn), std::move(owner), tracked, object, KeyOf(method));
   }
 
-  template <typename T>
-  bool Remove(T* object, void (T::*method)(Args...)) {
+  template <typename T, typename M>
+  bool Remove(T* object, M T::*method) {
     const MethodKey key = KeyOf(method);
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
       Entry& e = **it;
       if (!e.removed && e.object == object && e.method == key) {
-        Erase(std::prev(it.base()));
-        return true;
-      }
-    }
-    return false;
-  }
-
-  bool Remove(DelegateToken token) {
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if (!(*it)->removed && (*it)->token == token) {
-        Erase(it);
+        e.removed = true;
+        if (depth_ == 0) entries_.erase(std::prev(it.base()));
         return true;
       }
     }
@@ -105,18 +99,38 @@ class Delegate<void(Args...)> {
   }
   void operator()(Args... args) { Invoke(std::forward<Args>(args)...); }
 
+  // Calls every handler that is live when the call starts, even one removed meanwhile (a
+  // handler whose Trackable object is gone is still skipped). This is the event center's rule:
+  // a broadcast in progress is not changed by the listeners it calls.
+  void InvokeSnapshot(Args... args) {
+    std::vector<std::shared_ptr<Entry>> snapshot;
+    snapshot.reserve(entries_.size());
+    for (const auto& e : entries_) {
+      if (e->Alive()) snapshot.push_back(e);
+    }
+    ++depth_;
+    struct Leave {
+      Delegate& d;
+      ~Leave() {
+        if (--d.depth_ == 0) d.Compact();
+      }
+    } leave{*this};
+    for (const auto& e : snapshot) {
+      if (!e->OwnerGone()) e->fn(args...);
+    }
+  }
+
  private:
   using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
 
-  struct Entry {
-    DelegateToken token = 0;
+  struct Entry : detail::SlotState {
     Function fn;
     std::weak_ptr<const void> owner;
     bool tracked = false;
-    bool removed = false;
     const void* object = nullptr;
     MethodKey method{};
-    bool Alive() const { return !removed && (!tracked || !owner.expired()); }
+    bool OwnerGone() const { return tracked && owner.expired(); }
+    bool Alive() const { return !removed && !OwnerGone(); }
   };
 
   template <typename M>
@@ -127,30 +141,32 @@ class Delegate<void(Args...)> {
     return key;
   }
 
-  DelegateToken Push(Function fn, std::weak_ptr<const void> owner, bool tracked, const void* object,
-                     MethodKey method) {
+  Connection Push(Function fn, std::weak_ptr<const void> owner, bool tracked, const void* object,
+                  MethodKey method) {
+    // Subscriptions that end without an invocation in between are dropped here, now and then,
+    // so a list that is rarely invoked does not grow without bound.
+    if (depth_ == 0 && entries_.size() >= compactAt_) {
+      Compact();
+      compactAt_ = std::max<std::size_t>(kFirstCompact, 2 * entries_.size());
+    }
     auto e = std::make_shared<Entry>();
-    e->token = ++nextToken_;
     e->fn = std::move(fn);
     e->owner = std::move(owner);
     e->tracked = tracked;
     e->object = object;
     e->method = method;
+    Connection connection{std::weak_ptr<detail::SlotState>(e)};
     entries_.push_back(std::move(e));
-    return nextToken_;
-  }
-
-  void Erase(typename std::vector<std::shared_ptr<Entry>>::iterator it) {
-    (*it)->removed = true;
-    if (depth_ == 0) entries_.erase(it);
+    return connection;
   }
 
   void Compact() {
     std::erase_if(entries_, [](const std::shared_ptr<Entry>& e) { return !e->Alive(); });
   }
 
+  static constexpr std::size_t kFirstCompact = 16;
   std::vector<std::shared_ptr<Entry>> entries_;
-  DelegateToken nextToken_ = 0;
+  std::size_t compactAt_ = kFirstCompact;
   int depth_ = 0;
 };
 

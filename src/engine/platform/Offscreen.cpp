@@ -38,11 +38,10 @@ Image RenderOffscreenImage() {
     FontLibrary fonts;
     ui::TextMetrics::Install(fonts.MakeMetrics());
     GlRenderer renderer(&fonts);
-    const auto token = render->canvasSources.Add(&UiPainter::PaintCanvases);
+    const Connection painter = render->canvasSources.Add(&UiPainter::PaintCanvases);
     render->SetPassExtension(&AddSceneExtras);
     image = renderer.RenderToImage(render->BuildFrame());
     render->SetPassExtension(nullptr);
-    render->canvasSources.Remove(token);
     ui::TextMetrics::Install(nullptr);
   }
   return image;

@@ -36,7 +36,7 @@ std::unique_ptr<WindowDriver> WindowDriver::Create(Engine& engine, RenderSystem&
   d->renderer_ = renderer.get();
   render.SetRenderer(std::move(renderer));
   render.SetPassExtension(&AddSceneExtras);
-  d->canvasToken_ = render.canvasSources.Add(&UiPainter::PaintCanvases);
+  d->painter_ = render.canvasSources.Add(&UiPainter::PaintCanvases);
   ui::TextMetrics::Install(d->fonts_->MakeMetrics());
   d->UpdateScreenSize();
   g_current = d.get();
@@ -46,7 +46,7 @@ std::unique_ptr<WindowDriver> WindowDriver::Create(Engine& engine, RenderSystem&
 WindowDriver::~WindowDriver() {
   if (g_current == this) g_current = nullptr;
   ui::TextMetrics::Install(nullptr);
-  render_.canvasSources.Remove(canvasToken_);
+  painter_.Disconnect();
   render_.SetPassExtension(nullptr);
   window_->MakeCurrent();
   render_.SetRenderer(nullptr);  // GL objects go while the context lives

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Connection.h"
 #include "engine/platform/FontLibrary.h"
 #include "engine/platform/Window.h"
 
@@ -57,7 +58,7 @@ class WindowDriver {
   std::unique_ptr<Window> window_;
   std::unique_ptr<FontLibrary> fonts_;
   GlRenderer* renderer_ = nullptr;  // owned by the render system while installed
-  std::uint64_t canvasToken_ = 0;
+  Connection painter_;
   bool minimised_ = false;
   int appliedFrameRate_ = -2;
   int appliedSleep_ = -3;

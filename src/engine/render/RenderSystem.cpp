@@ -17,7 +17,6 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer)
 }
 
 RenderSystem::~RenderSystem() {
-  engine_.RemoveFrameHook(FramePhase::Render, hook_);
   if (g_current == this) g_current = nullptr;
 }
 

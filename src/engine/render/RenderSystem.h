@@ -43,7 +43,7 @@ class RenderSystem {
   std::unique_ptr<Renderer> renderer_;
   RenderFrameBuilder builder_;
   RenderFrame frame_;
-  DelegateToken hook_ = 0;
+  Connection hook_;
 };
 
 }  // namespace engine

@@ -159,17 +159,8 @@ void Engine::SetFixedDeltaTime(float seconds) {
   if (seconds > 0.0f) Time::s_.fixedDeltaTime = seconds;
 }
 
-DelegateToken Engine::AddFrameHook(FramePhase phase, std::function<void(float)> fn) {
+Connection Engine::AddFrameHook(FramePhase phase, std::function<void(float)> fn) {
   return hooks_[static_cast<std::size_t>(phase)].Add(std::move(fn));
-}
-
-DelegateToken Engine::AddFrameHook(FramePhase phase, std::function<void(float)> fn,
-                                   std::weak_ptr<const void> owner) {
-  return hooks_[static_cast<std::size_t>(phase)].Add(std::move(fn), std::move(owner));
-}
-
-void Engine::RemoveFrameHook(FramePhase phase, DelegateToken token) {
-  hooks_[static_cast<std::size_t>(phase)].Remove(token);
 }
 
 template <typename F>

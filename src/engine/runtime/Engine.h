@@ -62,10 +62,8 @@ class Engine {
   void SetFixedDeltaTime(float seconds);
   // A frame longer than this (scaled) runs at most this much game time (default 1/3 s).
   void SetMaximumDeltaTime(float seconds) { maximumDeltaTime_ = seconds; }
-  DelegateToken AddFrameHook(FramePhase phase, std::function<void(float)> fn);
-  DelegateToken AddFrameHook(FramePhase phase, std::function<void(float)> fn,
-                             std::weak_ptr<const void> owner);
-  void RemoveFrameHook(FramePhase phase, DelegateToken token);
+  // Runs fn in every frame's phase until the returned connection ends.
+  Connection AddFrameHook(FramePhase phase, std::function<void(float)> fn);
   RoutineScheduler& Routines() { return routines_; }
   // A routine that belongs to no component.
   RoutineHandle StartRoutine(Routine routine) { return routines_.Start(std::move(routine)); }

@@ -18,23 +18,19 @@ StoreCommitter::StoreCommitter(Engine& engine, float intervalSeconds)
     : engine_(engine), interval_(intervalSeconds) {
   // The end-of-frame hook receives the frame's real time, so pausing or slowing the game
   // clock does not delay saving.
-  frameHook_ = engine_.AddFrameHook(FramePhase::EndOfFrame, [this](float unscaledSeconds) {
+  hooks_ += engine_.AddFrameHook(FramePhase::EndOfFrame, [this](float unscaledSeconds) {
     elapsed_ += unscaledSeconds;
     if (elapsed_ < interval_) return;
     // A store that kept its changes (its file was locked for a moment) is tried again next
     // frame rather than a whole interval later.
     if (CommitPending()) elapsed_ = 0.0f;
   });
-  pauseHook_ = engine_.applicationPause.Add([](bool paused) {
+  hooks_ += engine_.applicationPause.Add([](bool paused) {
     if (paused) CommitPending();
   });
-  quitHook_ = engine_.applicationQuit.Add([] { CommitPending(); });
+  hooks_ += engine_.applicationQuit.Add([] { CommitPending(); });
 }
 
-StoreCommitter::~StoreCommitter() {
-  engine_.RemoveFrameHook(FramePhase::EndOfFrame, frameHook_);
-  engine_.applicationPause.Remove(pauseHook_);
-  engine_.applicationQuit.Remove(quitHook_);
-}
+StoreCommitter::~StoreCommitter() = default;
 
 }  // namespace engine

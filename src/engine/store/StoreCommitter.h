@@ -19,9 +19,7 @@ class StoreCommitter {
   Engine& engine_;
   float interval_;
   float elapsed_ = 0.0f;
-  DelegateToken frameHook_ = 0;
-  DelegateToken pauseHook_ = 0;
-  DelegateToken quitHook_ = 0;
+  Connections hooks_;
 };
 
 }  // namespace engine

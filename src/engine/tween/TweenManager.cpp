@@ -20,7 +20,7 @@ CurrentSlot& Slot() {
 }
 
 // A frame hook of a manager. The engine keeps its hooks until it is destroyed, so the token it
-// holds expires with the engine and tells the manager not to touch that engine any more.
+// holds expires with the engine and tells Current() that the manager's engine is gone.
 struct Hook {
   TweenManager* manager;
   UpdateType type;
@@ -33,18 +33,11 @@ struct Hook {
 TweenManager::TweenManager(Engine& engine) : engine_(&engine) {
   auto alive = std::make_shared<const char>('\0');
   engineAlive_ = alive;
-  updateHook_ =
-      engine.AddFrameHook(FramePhase::Update, Hook{this, UpdateType::Normal, alive}, LifeToken());
-  lateHook_ =
-      engine.AddFrameHook(FramePhase::LateTweens, Hook{this, UpdateType::Late, alive}, LifeToken());
+  hooks_ += engine.AddFrameHook(FramePhase::Update, Hook{this, UpdateType::Normal, alive});
+  hooks_ += engine.AddFrameHook(FramePhase::LateTweens, Hook{this, UpdateType::Late, alive});
 }
 
-TweenManager::~TweenManager() {
-  if (engine_ && !engineAlive_.expired()) {
-    engine_->RemoveFrameHook(FramePhase::Update, updateHook_);
-    engine_->RemoveFrameHook(FramePhase::LateTweens, lateHook_);
-  }
-}
+TweenManager::~TweenManager() = default;
 
 TweenManager& TweenManager::Current() {
   CurrentSlot& slot = Slot();

@@ -56,8 +56,7 @@ class TweenManager : public Trackable {
   std::vector<std::shared_ptr<TweenCore>> tweens_;
   Engine* engine_ = nullptr;
   std::weak_ptr<const void> engineAlive_;
-  DelegateToken updateHook_ = 0;
-  DelegateToken lateHook_ = 0;
+  Connections hooks_;
   int depth_ = 0;
 };
 

@@ -20,6 +20,10 @@ class Button : public Component,
   enum class Transition { None, ColorTint };
 
   Delegate<void()> onClick;
+  // A click handler for as long as the button exists, for a prefab that wires its buttons to
+  // objects of its own tree. Anything that may go before the button keeps onClick.Add's
+  // connection instead.
+  void AddClickHandler(std::function<void()> fn) { ownHandlers_ += onClick.Add(std::move(fn)); }
   Transition transition = Transition::ColorTint;
   Color normalColor = Color::white();
   Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
@@ -48,6 +52,7 @@ class Button : public Component,
   bool interactable_ = true;
   bool pressed_ = false;
   mutable TrackedRef<Graphic> target_;
+  Connections ownHandlers_;
 };
 
 }  // namespace engine::ui

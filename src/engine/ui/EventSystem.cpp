@@ -72,20 +72,15 @@ EventSystem* EventSystem::Current() { return Systems().empty() ? nullptr : Syste
 void EventSystem::OnEnable() {
   Systems().push_back(this);
   if (Engine* e = Engine::TryCurrent()) {
-    hook_ = e->AddFrameHook(
-        FramePhase::Input,
-        [this](float) {
-          if (Current() == this) Process(input::PointerQueue::Drain());
-        },
-        LifeToken());
-    hooked_ = true;
+    hook_ = e->AddFrameHook(FramePhase::Input, [this](float) {
+      if (Current() == this) Process(input::PointerQueue::Drain());
+    });
   }
 }
 
 void EventSystem::OnDisable() {
   std::erase(Systems(), this);
-  if (Engine* e = Engine::TryCurrent(); e && hooked_) e->RemoveFrameHook(FramePhase::Input, hook_);
-  hooked_ = false;
+  hook_.Disconnect();
   pointers_.clear();
 }
 

@@ -100,8 +100,7 @@ class EventSystem : public Component {
   };
   std::map<int, PointerState> pointers_;
   TrackedRef<Node> sceneReceiver_;
-  DelegateToken hook_ = 0;
-  bool hooked_ = false;
+  Connection hook_;
 };
 
 }  // namespace engine::ui

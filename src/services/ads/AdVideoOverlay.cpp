@@ -49,7 +49,7 @@ AdVideoOverlay* AdVideoOverlay::Create(float seconds, std::function<void(bool)> 
   overlay->onEnd_ = std::move(onEnd);
   overlay->countdown_ = countdown;
   overlay->ShowRemaining();
-  close->onClick.Add([overlay] { overlay->CloseEarly(); });
+  close->AddClickHandler([overlay] { overlay->CloseEarly(); });
   return overlay;
 }
 

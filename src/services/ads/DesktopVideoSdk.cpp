@@ -21,9 +21,8 @@ DesktopVideoSdk::~DesktopVideoSdk() {
 
 void DesktopVideoSdk::Init(const std::string& appKey) {
   AdSettings::Declare();
-  engine::Engine::Current().AddFrameHook(
-      engine::FramePhase::Update, [this](float) { Tick(engine::Time::UnscaledDeltaTime()); },
-      life_);
+  tick_ = engine::Engine::Current().AddFrameHook(
+      engine::FramePhase::Update, [this](float) { Tick(engine::Time::UnscaledDeltaTime()); });
   initialized_ = true;
   engine::Log::Info("ad sdk: initialised with application key " + appKey);
   LoadRewardedVideo();

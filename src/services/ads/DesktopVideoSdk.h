@@ -52,7 +52,7 @@ class DesktopVideoSdk {
   void Tick(float unscaledSeconds);
   void Finish(bool rewarded);
 
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  engine::Connection tick_;
   bool initialized_ = false;
   bool available_ = false;
   bool loading_ = false;

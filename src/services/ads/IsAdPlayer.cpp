@@ -14,17 +14,17 @@ IsAdPlayer::IsAdPlayer() : sdk_(std::make_unique<DesktopVideoSdk>()) {}
 
 void IsAdPlayer::Init(bool) {
   AdSettings::Declare();
-  sdk_->onRewardedVideoAdOpened.Add([] { AdUtils::OnAdShow(); });
-  sdk_->onRewardedVideoAdClosed.Add([] { AdUtils::OnADClose(); });
-  sdk_->onRewardedVideoAvailabilityChanged.Add([](bool available) {
+  sdkEvents_ += sdk_->onRewardedVideoAdOpened.Add([] { AdUtils::OnAdShow(); });
+  sdkEvents_ += sdk_->onRewardedVideoAdClosed.Add([] { AdUtils::OnADClose(); });
+  sdkEvents_ += sdk_->onRewardedVideoAvailabilityChanged.Add([](bool available) {
     if (available) {
       AdUtils::LoadRewardVideoAdScc();
     } else {
       AdUtils::OnLoadRewardAdError();
     }
   });
-  sdk_->onRewardedVideoAdRewarded.Add([] { AdUtils::Rewarded(); });
-  sdk_->onRewardedVideoAdShowFailed.Add([](const std::string& error) {
+  sdkEvents_ += sdk_->onRewardedVideoAdRewarded.Add([] { AdUtils::Rewarded(); });
+  sdkEvents_ += sdk_->onRewardedVideoAdShowFailed.Add([](const std::string& error) {
     engine::Log::Warning("rewarded video show failed: " + error);
     AdUtils::OnRewardShowFail();
   });

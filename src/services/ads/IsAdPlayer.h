@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Connection.h"
 #include "services/ads/DesktopVideoSdk.h"
 #include "services/ads/IADPlayer.h"
 
@@ -33,6 +34,7 @@ class IsAdPlayer : public IADPlayer {
 
  private:
   std::unique_ptr<DesktopVideoSdk> sdk_;
+  engine::Connections sdkEvents_;
 };
 
 }  // namespace Orvane

@@ -165,12 +165,13 @@ TEST_F(UIManagerTest, ALoadingScreenShowsItsPercentAndReportsTheFadeInOnce) {
 }
 
 TEST_F(UIManagerTest, TheCloseButtonRaisesOnCloseOnceAndClosesWithZero) {
+  engine::Connections kept;
   auto* window = dynamic_cast<RecordingWindow*>(UIManager::Instance().OpenWindow("OtherWindow"));
   ASSERT_NE(window, nullptr);
   auto* button = window->node().CreateChild("Close")->AddComponent<engine::ui::Button>();
   window->Hook(button);
   int raised = 0;
-  window->onClose.Add([&raised](const engine::Value& arg) {
+  kept += window->onClose.Add([&raised](const engine::Value& arg) {
     EXPECT_TRUE(arg.IsNone());
     ++raised;
   });

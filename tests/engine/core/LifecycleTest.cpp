@@ -92,6 +92,7 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
 }
 
 TEST_F(LifecycleTest, SceneLoadCompletesOnTheNextFrameAndKeepsPersistentObjects) {
+  engine::Connections kept;
   Node* keep = scene().CreateRoot("keep");
   keep->AddComponent<Recorder>("keep");
   engine_.DontDestroyOnLoad(keep);
@@ -100,7 +101,7 @@ TEST_F(LifecycleTest, SceneLoadCompletesOnTheNextFrameAndKeepsPersistentObjects)
   engine_.RegisterScene(
       "Next", 1, [](engine::Scene& s) { s.CreateRoot("fresh")->AddComponent<Recorder>("fresh"); });
   int loaded = 0;
-  engine_.sceneLoaded.Add([&](engine::Scene& s) {
+  kept += engine_.sceneLoaded.Add([&](engine::Scene& s) {
     ++loaded;
     EXPECT_EQ(s.Name(), "Next");
   });

@@ -67,7 +67,7 @@ TEST_F(PointerQueueTest, HeadlessPointerRunsOneFramePerStep) {
   e.LoadScene("S");
   engine::input::HeadlessPointer pointer(e, 0.02f);
   std::vector<std::size_t> pendingPerFrame;
-  e.AddFrameHook(engine::FramePhase::Input, [&](float) {
+  const engine::Connection drain = e.AddFrameHook(engine::FramePhase::Input, [&](float) {
     pendingPerFrame.push_back(PointerQueue::Pending());
     PointerQueue::Drain();
   });

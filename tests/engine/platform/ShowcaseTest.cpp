@@ -85,7 +85,7 @@ TEST_F(ShowcaseTest, AClickAtAButtonsRenderedPlaceHitsThatButton) {
   EXPECT_LT(face[2], 130);
 
   int clicks = 0;
-  ButtonAt(path).onClick.Add([&clicks] { ++clicks; });
+  const engine::Connection counted = ButtonAt(path).onClick.Add([&clicks] { ++clicks; });
   Click(rect.Center());
   EXPECT_EQ(clicks, 1);
 }
@@ -94,8 +94,9 @@ TEST_F(ShowcaseTest, AClickAtAButtonsRenderedPlaceHitsThatButton) {
 // the popup's own buy button takes its clicks; closing the popup frees the button below.
 TEST_F(ShowcaseTest, ThePopupCoversWhatIsDrawnBelowIt) {
   int upgrades = 0, buys = 0;
-  ButtonAt("HUD/UpgradeButton").onClick.Add([&upgrades] { ++upgrades; });
-  ButtonAt("HUD/Popup/Panel/BuyButton").onClick.Add([&buys] { ++buys; });
+  engine::Connections counted;
+  counted += ButtonAt("HUD/UpgradeButton").onClick.Add([&upgrades] { ++upgrades; });
+  counted += ButtonAt("HUD/Popup/Panel/BuyButton").onClick.Add([&buys] { ++buys; });
   Click(CentreOf("HUD/UpgradeButton"));
   Click(CentreOf("HUD/Popup/Panel/BuyButton"));
   EXPECT_EQ(upgrades, 0);

@@ -77,8 +77,9 @@ TEST_F(RenderFrameBuilderTest, CullsByFrustumAndLayerAndReportsVisibilityChanges
   aside->node().SetLayer(5);
   camera_->cullingMask = ~(1u << 5);
   auto& changes = changes_;
-  behind->visibilityChanged.Add([&changes](bool v) { changes.push_back(v); });
-  front->visibilityChanged.Add([&changes](bool v) { changes.push_back(v); });
+  engine::Connections watched;
+  watched += behind->visibilityChanged.Add([&changes](bool v) { changes.push_back(v); });
+  watched += front->visibilityChanged.Add([&changes](bool v) { changes.push_back(v); });
 
   const auto& frame = Frame();
   ASSERT_EQ(frame.passes[0].opaque.size(), 1u);

@@ -161,8 +161,9 @@ TEST_F(TweenTest, LateTweenIgnoringTimeScaleRunsOnRealTime) {
                    .SetEase(tw::Ease::Linear)
                    .SetUpdate(tw::UpdateType::Late, true);
   Tween normal = FloatTween(1.0f, 1.0f).SetEase(tw::Ease::Linear);
-  engine_.AddFrameHook(engine::FramePhase::LateUpdate,
-                       [&](float) { seenInLateUpdateOrder = rig.LocalPosition().z; });
+  const engine::Connection watch = engine_.AddFrameHook(engine::FramePhase::LateUpdate, [&](float) {
+    seenInLateUpdateOrder = rig.LocalPosition().z;
+  });
   Time::SetTimeScale(0.0f);
   Frames(5);
   EXPECT_NEAR(rig.LocalPosition().z, 5.0f, 1e-4f);

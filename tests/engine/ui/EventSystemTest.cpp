@@ -63,7 +63,7 @@ class EventSystemTest : public UiFixture {
   Button* MakeButton(const std::string& name, Vector2 at) {
     Node& n = Hittable(*canvasNode_, name, {200.0f, 200.0f}, at)->node();
     auto* button = n.AddComponent<Button>();
-    button->onClick.Add([this, name] { clicks_.push_back(name); });
+    button->AddClickHandler([this, name] { clicks_.push_back(name); });
     return button;
   }
   std::vector<std::string> log_;

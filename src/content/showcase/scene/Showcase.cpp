@@ -218,7 +218,7 @@ void BuildHud(engine::Scene& scene) {
   Node* close = panel->CreateChild("Close");
   Layout(*close, {1, 1}, {1, 1}, {-30, -30}, {92, 92});
   AddImage(*close, "icon_close");
-  close->AddComponent<ui::Button>()->onClick.Add([popup] { popup->SetActive(false); });
+  close->AddComponent<ui::Button>()->AddClickHandler([popup] { popup->SetActive(false); });
 
   Node* buy = panel->CreateChild("BuyButton");
   Layout(*buy, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -140}, {540, 160});

@@ -41,7 +41,7 @@ void BuildMenu(engine::Scene& scene) {
   rt->SetPivot({1.0f, 0.0f});
   rt->SetSizeDelta({200.0f, 120.0f});
   button->AddComponent<engine::ui::Image>();
-  button->AddComponent<engine::ui::Button>()->onClick.Add([text] {
+  button->AddComponent<engine::ui::Button>()->AddClickHandler([text] {
     text->SetText(std::to_string(std::stoi(text->GetText()) + 1));
     engine::Log::Info("plus");
   });
