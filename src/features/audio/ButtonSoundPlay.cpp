@@ -10,18 +10,11 @@ namespace Orvane {
 void ButtonSoundPlay::OnEnable() {
   if (!m_Button) m_Button = node().GetComponentInChildren<engine::ui::Button>(true);
   engine::ui::Button* button = m_Button.Get();
-  if (!button || m_token != 0) return;
-  m_hooked = button;
-  m_token = button->onClick.Add([this] { OnClick(); });
+  if (!button || m_click.Connected()) return;
+  m_click = button->onClick.Add([this] { OnClick(); });
 }
 
-void ButtonSoundPlay::OnDisable() {
-  if (engine::ui::Button* button = m_hooked.Get(); button && m_token != 0) {
-    button->onClick.Remove(m_token);
-  }
-  m_token = 0;
-  m_hooked.Reset();
-}
+void ButtonSoundPlay::OnDisable() { m_click.Disconnect(); }
 
 void ButtonSoundPlay::OnClick() {
   AudioManger::Instance().PlayEffectSound(AudioClipConstDefine::Name(clickClip));

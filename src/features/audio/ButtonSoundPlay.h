@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/TrackedRef.h"
 #include "features/audio/AudioClipConstDefine.h"
@@ -26,8 +26,7 @@ class ButtonSoundPlay : public engine::Component {
  private:
   void OnClick();
 
-  engine::ui::TrackedRef<engine::ui::Button> m_hooked;
-  engine::DelegateToken m_token = 0;
+  engine::Connection m_click;
 };
 
 }  // namespace Orvane

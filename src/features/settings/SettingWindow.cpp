@@ -46,19 +46,12 @@ void SettingWindow::Bind() {
     ShowSwitch(VibrateOpenBtn.Get(), VibrateCloseBtn.Get(), m_ctr->Settings().Vibrate);
   };
   for (int i = 0; i < 4; ++i) {
-    if (buttons[i])
-      m_tokens[i] = buttons[i]->onClick.Add(i < 2 ? std::function<void()>(sound)
-                                                  : std::function<void()>(vibrate));
+    if (!buttons[i]) continue;
+    m_switches += buttons[i]->onClick.Add(i < 2 ? std::function<void()>(sound)
+                                                : std::function<void()>(vibrate));
   }
 }
 
-void SettingWindow::Unbind() {
-  engine::ui::Button* buttons[4] = {SoundOpenBtn.Get(), SoundCloseBtn.Get(), VibrateOpenBtn.Get(),
-                                    VibrateCloseBtn.Get()};
-  for (int i = 0; i < 4; ++i) {
-    if (buttons[i] && m_tokens[i] != 0) buttons[i]->onClick.Remove(m_tokens[i]);
-    m_tokens[i] = 0;
-  }
-}
+void SettingWindow::Unbind() { m_switches.Disconnect(); }
 
 }  // namespace Common

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/UIWindow.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 #include "engine/ui/TrackedRef.h"
 
 namespace engine {
@@ -37,7 +37,7 @@ class SettingWindow : public Orvane::UIWindow {
   void ShowSwitch(engine::ui::Button* on, engine::ui::Button* off, bool state);
 
   SettingCtr* m_ctr = nullptr;
-  engine::DelegateToken m_tokens[4] = {0, 0, 0, 0};
+  engine::Connections m_switches;
 };
 
 }  // namespace Common

@@ -27,19 +27,12 @@ void NewHandWindow::InIt(KTGameCtr& game) {
 }
 
 void NewHandWindow::AddListening() {
-  if (m_listening) return;
-  m_eventToken = EventCenter::AddListener<int, bool>(
-      EGameEvent::NewHand, [this](const int& step, const bool& show) { OnOpen(step, show); },
-      LifeToken());
-  m_listening = true;
+  if (m_event.Connected()) return;
+  m_event = EventCenter::AddListener<int, bool>(
+      EGameEvent::NewHand, [this](const int& step, const bool& show) { OnOpen(step, show); });
 }
 
-void NewHandWindow::RemoveListening() {
-  if (!m_listening) return;
-  EventCenter::RemoveListener<int, bool>(EGameEvent::NewHand, m_eventToken);
-  m_eventToken = 0;
-  m_listening = false;
-}
+void NewHandWindow::RemoveListening() { m_event.Disconnect(); }
 
 void NewHandWindow::OnDestroy() {
   StopTweens();
@@ -53,8 +46,7 @@ void NewHandWindow::OnOpen(int step, bool show) {
     Show(Content.Get(), true);
     if (engine::ui::Button* skip = fullSkip.Get()) {
       skip->node().SetActive(step == 1 || step == 3);
-      if (m_skipToken != 0) skip->onClick.Remove(m_skipToken);
-      m_skipToken = skip->onClick.Add([this] { OnSkip(); });
+      m_skip = skip->onClick.Add([this] { OnSkip(); });
     }
     SetDate(true);
     return;

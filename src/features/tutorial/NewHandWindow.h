@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -69,9 +69,8 @@ class NewHandWindow : public engine::Component {
 
   KTGameCtr* m_game = nullptr;
   NewHandCtr* m_tutorial = nullptr;
-  engine::DelegateToken m_eventToken = 0;
-  engine::DelegateToken m_skipToken = 0;
-  bool m_listening = false;
+  engine::Connection m_event;
+  engine::Connection m_skip;
 };
 
 }  // namespace Orvane

@@ -84,13 +84,7 @@ void UIButtomBar::SwitchFactory(int index) {
 void UIButtomBar::OnDestroy() { Unbind(); }
 
 void UIButtomBar::Unbind() {
-  for (std::size_t i = 0; i < m_bound.size(); ++i) {
-    UpgradeButton* bound = m_bound[i].Get();
-    engine::ui::Button* button = bound ? bound->button.Get() : nullptr;
-    if (button && m_tokens[i] != 0) button->onClick.Remove(m_tokens[i]);
-    m_tokens[i] = 0;
-    m_bound[i].Reset();
-  }
+  for (engine::Connection& click : m_clicks) click.Disconnect();
 }
 
 void UIButtomBar::ClickUpgrade() {
@@ -103,8 +97,7 @@ void UIButtomBar::ClickUpgrade() {
     engine::ui::Button* button = buttons[i] ? buttons[i]->button.Get() : nullptr;
     if (!button) continue;
     const int slot = static_cast<int>(i);
-    m_bound[i] = buttons[i];
-    m_tokens[i] = button->onClick.Add([this, indexID, parkId, slot] {
+    m_clicks[i] = button->onClick.Add([this, indexID, parkId, slot] {
       Purchase(indexID, parkId, slot);
       SetNewHand();
     });

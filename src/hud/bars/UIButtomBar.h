@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/TrackedRef.h"
 
@@ -52,8 +52,7 @@ class UIButtomBar : public engine::Component {
   KTGameCtr* m_game = nullptr;
   KTPage* m_page = nullptr;
   NewHandCtr* newHandCtr = nullptr;
-  std::array<engine::DelegateToken, 3> m_tokens{};
-  std::array<engine::ui::TrackedRef<UpgradeButton>, 3> m_bound;
+  std::array<engine::Connection, 3> m_clicks;
 };
 
 }  // namespace Orvane

@@ -62,12 +62,12 @@ void UITopBar::InIt(KTGameCtr& game, KTInputReceiver& receiver) {
   pAd = KTGameCtr::OVad;
   userGameData = &game.Data().UserGameData();
   if (pAd) {
-    m_adBackToken = pAd->OnAdBackTime.Add(this, &UITopBar::OnAdBackTime);
-    m_rightShowToken = pAd->OnCurRightAdShow.Add(this, &UITopBar::OnCurRightAdShow);
-    m_doubleShowToken = pAd->D_OnShowAd.Add(this, &UITopBar::D_OnShowAd);
-    m_doubleBackToken = pAd->D_BackTime.Add(this, &UITopBar::D_BackTime);
+    m_notifications += pAd->OnAdBackTime.Add(this, &UITopBar::OnAdBackTime);
+    m_notifications += pAd->OnCurRightAdShow.Add(this, &UITopBar::OnCurRightAdShow);
+    m_notifications += pAd->D_OnShowAd.Add(this, &UITopBar::D_OnShowAd);
+    m_notifications += pAd->D_BackTime.Add(this, &UITopBar::D_BackTime);
   }
-  m_lockToken = game.factoryManager->lockNextPark.Add(this, &UITopBar::lockNextPark);
+  m_notifications += game.factoryManager->lockNextPark.Add(this, &UITopBar::lockNextPark);
   SetDate();
   // The boosts may have announced their offers before the page opened: show them as they are.
   if (pAd) {
@@ -86,7 +86,7 @@ void UITopBar::AddListening() {
                      void (UITopBar::*fn)()) {
     engine::ui::Button* button = ref.Get();
     if (!button) return;
-    m_hooks.push_back(Hook{button, button->onClick.Add([this, fn] { (this->*fn)(); })});
+    m_buttonHooks += button->onClick.Add([this, fn] { (this->*fn)(); });
   };
   hook(Ornament, &UITopBar::OnOrnament);
   hook(Map, &UITopBar::OnMap);
@@ -100,11 +100,7 @@ void UITopBar::AddListening() {
   hook(SkipMapBtn, &UITopBar::OnSkipMap);
 }
 
-void UITopBar::RemoveListening() {
-  for (Hook& h : m_hooks)
-    if (engine::ui::Button* button = h.button.Get()) button->onClick.Remove(h.token);
-  m_hooks.clear();
-}
+void UITopBar::RemoveListening() { m_buttonHooks.Disconnect(); }
 
 void UITopBar::OnDestroy() {
   RemoveListening();

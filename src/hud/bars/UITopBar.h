@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/TrackedRef.h"
@@ -107,16 +107,8 @@ class UITopBar : public engine::Component {
   KTInputReceiver* m_receiver = nullptr;
   OVAd* pAd = nullptr;
   UserGameData* userGameData = nullptr;
-  struct Hook {
-    engine::ui::TrackedRef<engine::ui::Button> button;
-    engine::DelegateToken token = 0;
-  };
-  std::vector<Hook> m_hooks;
-  engine::DelegateToken m_adBackToken = 0;
-  engine::DelegateToken m_rightShowToken = 0;
-  engine::DelegateToken m_doubleShowToken = 0;
-  engine::DelegateToken m_doubleBackToken = 0;
-  engine::DelegateToken m_lockToken = 0;
+  engine::Connections m_buttonHooks;
+  engine::Connections m_notifications;
 };
 
 }  // namespace Orvane

@@ -46,10 +46,12 @@ void KTInputReceiver::InIt(KTGameCtr& game) {
   m_game = &game;
   mcamera = engine::Camera::Main();
   camParent = mcamera ? mcamera->node().Parent() : nullptr;
-  // The park manager lives as long as the game; this component is never called once gone.
-  m_lockToken = game.factoryManager->lockNextPark.Add(this, &KTInputReceiver::lockNextPark);
-  m_visitToken = game.factoryManager->VisitPark.Add(this, &KTInputReceiver::VisitPark);
-  m_createToken = game.factoryManager->CreatorNewPark.Add(this, &KTInputReceiver::CreatorNewPark);
+  m_parkNotifications.Disconnect();
+  m_parkNotifications +=
+      game.factoryManager->lockNextPark.Add(this, &KTInputReceiver::lockNextPark);
+  m_parkNotifications += game.factoryManager->VisitPark.Add(this, &KTInputReceiver::VisitPark);
+  m_parkNotifications +=
+      game.factoryManager->CreatorNewPark.Add(this, &KTInputReceiver::CreatorNewPark);
 }
 
 void KTInputReceiver::SetDate() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Delegate.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -97,9 +98,7 @@ class KTInputReceiver : public engine::Component,
 
   KTGameCtr* m_game = nullptr;
   engine::tween::Tween m_rigTween;
-  engine::DelegateToken m_lockToken = 0;
-  engine::DelegateToken m_visitToken = 0;
-  engine::DelegateToken m_createToken = 0;
+  engine::Connections m_parkNotifications;
 };
 
 }  // namespace Orvane

@@ -95,26 +95,19 @@ void KTPage::InIt() {
 }
 
 void KTPage::AddListening() {
-  if (m_listening) return;
+  if (m_listening.Count() > 0) return;
   mUITopBar->AddListening();
   mNewHandWindow->AddListening();
-  m_noUIToken = EventCenter::AddListener<bool>(
-      EGameEvent::NoUIView, [this](const bool& on) { NoUIView(on); }, LifeToken());
-  m_switchToken = mKTInputReceiver->SwitchFactory.Add(this, &KTPage::SwitchFactory);
-  m_finishToken = mKTInputReceiver->FinishSwitchFactory.Add(this, &KTPage::FinishSwitchFactory);
-  m_listening = true;
+  m_listening += EventCenter::AddListener<bool>(EGameEvent::NoUIView,
+                                                [this](const bool& on) { NoUIView(on); });
+  m_listening += mKTInputReceiver->SwitchFactory.Add(this, &KTPage::SwitchFactory);
+  m_listening += mKTInputReceiver->FinishSwitchFactory.Add(this, &KTPage::FinishSwitchFactory);
 }
 
 void KTPage::RemoveListening() {
-  if (!m_listening) return;
   if (UITopBar* top = mUITopBar.Get()) top->RemoveListening();
   if (NewHandWindow* hints = mNewHandWindow.Get()) hints->RemoveListening();
-  EventCenter::RemoveListener<bool>(EGameEvent::NoUIView, m_noUIToken);
-  if (KTInputReceiver* receiver = mKTInputReceiver.Get()) {
-    receiver->SwitchFactory.Remove(m_switchToken);
-    receiver->FinishSwitchFactory.Remove(m_finishToken);
-  }
-  m_listening = false;
+  m_listening.Disconnect();
 }
 
 void KTPage::SetDate() {

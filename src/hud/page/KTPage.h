@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/ui/UIPage.h"
-#include "engine/core/Delegate.h"
+#include "engine/core/Connection.h"
 #include "engine/ui/TrackedRef.h"
 
 namespace engine {
@@ -94,10 +94,7 @@ class KTPage : public UIPage {
   engine::ui::TrackedRef<engine::Node> mflutterPropEffect;
   engine::ui::TrackedRef<engine::Node> mLeftView;
   engine::ui::TrackedRef<engine::Node> mRightView;
-  engine::DelegateToken m_switchToken = 0;
-  engine::DelegateToken m_finishToken = 0;
-  engine::DelegateToken m_noUIToken = 0;
-  bool m_listening = false;
+  engine::Connections m_listening;
 };
 
 }  // namespace Orvane
