@@ -109,8 +109,14 @@ void KTInputReceiver::SwitchTo(int target, float speed) {
   KillRigTweens();
   m_rigTween = engine::tween::MoveZ(*rig, Mul[static_cast<std::size_t>(target)], speed)
                    .SetSpeedBased()
+                   .SetEase(engine::tween::Ease::Linear)
                    .SetUpdate(engine::tween::UpdateType::Late, true)
                    .OnComplete([this, target] { FinishSwitchFactory.Invoke(target); });
+}
+
+float KTInputReceiver::SpringBackSeconds(float distance) {
+  if (distance < 20.0f) return 0.4f;
+  return distance > 50.0f ? 1.2f : 0.8f;
 }
 
 bool KTInputReceiver::newHand(int vect) const {
@@ -182,6 +188,7 @@ void KTInputReceiver::OnEndDrag(engine::ui::PointerEventData& data) {
       KillRigTweens();
       m_rigTween = engine::tween::MoveZ(*rig, camParent_0.z, camParentSpeed_0 * 5.0f)
                        .SetSpeedBased()
+                       .SetEase(engine::tween::Ease::Linear)
                        .SetUpdate(engine::tween::UpdateType::Late, true);
     }
     return;
@@ -194,9 +201,8 @@ void KTInputReceiver::OnEndDrag(engine::ui::PointerEventData& data) {
     SwitchTo(index, kSlowSwitchSpeed);
   } else if (rig) {
     const float distance = std::fabs(rig->Position().z - camParent_0.z);
-    const float seconds = distance < 20.0f ? 0.4f : (distance > 50.0f ? 1.2f : 0.8f);
     KillRigTweens();
-    m_rigTween = engine::tween::MoveZ(*rig, camParent_0.z, seconds)
+    m_rigTween = engine::tween::MoveZ(*rig, camParent_0.z, SpringBackSeconds(distance))
                      .SetEase(engine::tween::Ease::InSine)
                      .SetUpdate(engine::tween::UpdateType::Late, true);
   }

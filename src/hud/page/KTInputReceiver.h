@@ -73,6 +73,9 @@ class KTInputReceiver : public engine::Component,
   static int GetCurFactoryIndex();
   // Goes to the place after the last open park, where an offered park's site stands.
   void ClickSkipMap();
+  // How long a slow release springs back over `distance` units: 0.4 s below 20, 1.2 s above
+  // 50, else 0.8 s.
+  static float SpringBackSeconds(float distance);
 
   void OnPointerDown(engine::ui::PointerEventData& data) override;
   void OnPointerUp(engine::ui::PointerEventData& data) override;
