@@ -33,6 +33,7 @@ class PageTest : public ::testing::Test {
     if (tutorialDone) run_.harness.Store().Set("MasterNewHandData0", kFinishedTutorial);
     for (const auto& [key, text] : records) run_.harness.Store().Set(key, text);
     run_.SkipConsent();
+    if (!channel_.empty()) engine::Settings::Set("channel", engine::Json::parse(channel_));
     ASSERT_TRUE(run_.harness.Boot("Boot"));
     ASSERT_TRUE(run_.harness.StepUntil([&] { return run_.PageOpen(); }, 2.0));
     game_ = run_.Game();
@@ -62,6 +63,8 @@ class PageTest : public ::testing::Test {
   float RigZ() const { return rig_->Position().z; }
   engine::Vector2 Centre() const { return {540.0f, 960.0f}; }
 
+  // The channel description's overrides (the consent is always skipped); set before Start.
+  std::string channel_;
   content_test::FakeClock clock_;
   content_test::GameRun run_{clock_};
   Orvane::KTGameCtr* game_ = nullptr;

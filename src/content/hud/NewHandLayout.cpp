@@ -68,9 +68,10 @@ void BuildNewHandWindow(engine::Node& popup) {
   // to the scene, which speeds up.
   Node* catcher = Fill(*root, "fullSkip");
   Plain(*catcher, {1.0f, 1.0f, 1.0f, 0.0f}, true);
+  // The pass-through comes first, so the tap that takes the hint away still reaches the scene.
+  catcher->AddComponent<Orvane::MaskThrough>();
   auto* skip = catcher->AddComponent<ui::Button>();
   skip->transition = ui::Button::Transition::None;
-  catcher->AddComponent<Orvane::MaskThrough>();
   window->fullSkip = skip;
   catcher->SetActive(false);
 

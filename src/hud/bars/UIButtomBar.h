@@ -34,13 +34,15 @@ class UIButtomBar : public engine::Component {
   // Redraws the three buttons from the simulation.
   void SetDate();
 
- private:
-  // What one of the three buttons stands for at the viewed place.
+  // What one of the three buttons stands for at a place: its stat and the text that names its
+  // icon sprite and its caption's language key.
   struct Slot {
     int type = 0;  // OVGameConfig::UpgradePointType
     const char* key = "";
   };
   static const std::array<Slot, 3>& SlotsOf(int indexID);
+
+ private:
   std::array<UpgradeButton*, 3> Buttons() const;
 
   void ClickUpgrade();
