@@ -1,5 +1,6 @@
 #include "features/settings/SettingWindow.h"
 
+#include "core/GameSound.h"
 #include "core/ui/UIUtils.h"
 #include "data/SettingData.h"
 #include "engine/scene/Node.h"
@@ -11,6 +12,7 @@ namespace Common {
 
 void SettingWindow::OnOpen(const engine::Value& arg) {
   UIWindow::OnOpen(arg);
+  Orvane::GameSound::Play("openView");
   if (engine::Node* center = popupCenterRect.Get(); center && bgImage) {
     Orvane::UIUtils::PopupScaleToCenter(*center, *bgImage.Get(), 0.0f);
   }
