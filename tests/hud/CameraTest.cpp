@@ -115,6 +115,21 @@ TEST_F(CameraTest, AFlickSwitchesPlaceAtASpeedSetByTheLastMovement) {
   }
 }
 
+TEST_F(CameraTest, AButtonReleasedAFrameAfterAFastMoveStillFlicksButNotAfterAPause) {
+  Start(true);
+  game_->factoryManager->GoVisitPark(1);
+  // The mouse goes up in the frame after its last, fast movement.
+  DragFrames(-30.0f, 3, Centre());
+  ReleaseWith(0.0f);
+  EXPECT_EQ(Orvane::KTInputReceiver::index, 2);
+  ASSERT_TRUE(run_.harness.StepUntil([&] { return !Receiver().RigTween().IsActive(); }, 2.0));
+  // A finger that stopped for a moment before letting go is a slow release.
+  DragFrames(30.0f, 3, Centre());
+  run_.harness.Step(2);
+  ReleaseWith(0.0f);
+  EXPECT_EQ(Orvane::KTInputReceiver::index, 2);
+}
+
 TEST_F(CameraTest, AFlickBeyondTheLastPlaceSpringsBackAtAHundredAndTwentyFive) {
   Start(true);
   // Pulled a little towards the port, then flicked away from it: there is no place beyond.

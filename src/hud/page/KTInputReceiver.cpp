@@ -150,6 +150,8 @@ void KTInputReceiver::OnBeginDrag(engine::ui::PointerEventData& data) {
 
 void KTInputReceiver::OnDrag(engine::ui::PointerEventData& data) {
   const float dx = data.delta.x;
+  m_lastDragDx = dx;
+  m_lastDragFrame = engine::Time::FrameCount();
   if (!newHand(dx > 0.0f ? -1 : 1)) return;
   KillRigTweens();
   if (std::fabs(dx) < kMinDragPixels) return;
@@ -175,7 +177,8 @@ void KTInputReceiver::OnEndDrag(engine::ui::PointerEventData& data) {
   const engine::Vector2 d = data.position - Begin;
   if (!newHand(d.x > 0.0f ? -1 : 1)) return;
   engine::Node* rig = camParent.Get();
-  const float dx = data.delta.x;
+  float dx = data.delta.x;
+  if (dx == 0.0f && m_lastDragFrame >= engine::Time::FrameCount() - 1) dx = m_lastDragDx;
   if (std::fabs(dx) > static_cast<float>(deltaX)) {
     const float speed = std::clamp(std::fabs(dx) / 10.0f, 8.0f, 12.0f) * camParentSpeed_0;
     if (dx >= 0.0f && index >= 2) {

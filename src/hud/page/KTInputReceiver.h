@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Connection.h"
 #include "engine/core/Delegate.h"
@@ -45,7 +46,8 @@ class KTInputReceiver : public engine::Component,
   // Rig velocity per second of dragging.
   engine::Vector3 frameVect{0.0f, 0.0f, -100.0f};
   float camParentSpeed_0 = 25.0f;
-  // Pixels of horizontal movement in the last frame above which a release is a flick.
+  // Pixels of horizontal movement in the last frame above which a release is a flick (the
+  // release's own frame, or the frame before when the finger stood still in the release's).
   int deltaX = 20;
   // Highest reachable view index (0 until set).
   int Max = 0;
@@ -98,6 +100,11 @@ class KTInputReceiver : public engine::Component,
   // Moves the rig's z to the place `target` at `speed` units per second, then reports arrival.
   void SwitchTo(int target, float speed);
   void Unsubscribe();
+
+  // The horizontal movement of the last drag event and the frame it came in: a mouse button
+  // often goes up a frame after the last movement, which still ends a flick.
+  float m_lastDragDx = 0.0f;
+  std::int64_t m_lastDragFrame = -10;
 
   KTGameCtr* m_game = nullptr;
   engine::tween::Tween m_rigTween;
