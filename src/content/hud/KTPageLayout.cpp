@@ -92,7 +92,7 @@ void BuildLeft(Node& bar, Orvane::UITopBar& top) {
 
   Node* side = At(*left, "SideAD", {0, 1}, {56.0f, -272.0f}, {158.0f, 158.0f});
   top.mAD = side;
-  top.ADBtn = Press(*side, "round_purple");
+  top.ADBtn = Press(*side, "round_white");
   top.ADIcon =
       Sprite(*At(*side, "Icon", {0.5f, 0.5f}, {0.0f, 4.0f}, {112.0f, 112.0f}), "PopSpeedUp");
   ui::Image* ring = Sprite(*Fill(*side, "Ring"), "offer_ring");
@@ -122,20 +122,20 @@ void BuildRight(Node& bar, Orvane::UITopBar& top) {
 
 void BuildBoostPanels(Node& topNode, Orvane::UITopBar& top) {
   // The running double income: a tab that slides in from the left edge.
-  Node* running = Rect(topNode, "DoubleADTime", {0, 1}, {0, 1}, {0, 1}, {0, -500.0f}, {0, 0});
+  Node* running = Rect(topNode, "DoubleADTime", {0, 1}, {0, 1}, {0, 1}, {0, -560.0f}, {0, 0});
   top.mDoubleADTime = running;
-  Node* tab = Rect(*running, "Trans", {0, 1}, {0, 1}, {0, 0.5f}, {-270.0f, 0}, {270.0f, 96.0f});
+  Node* tab = Rect(*running, "Trans", {0, 1}, {0, 1}, {0, 0.5f}, {-270.0f, 0}, {300.0f, 96.0f});
   Sprite(*tab, "panel");
   top.mDoubleADTimeTrans = tab;
-  Sprite(*At(*tab, "Coin", {0, 0.5f}, {28.0f, 2.0f}, {66.0f, 66.0f}), "Coin");
-  Label(*At(*tab, "Mul", {0, 0.5f}, {98.0f, 0}, {60.0f, 60.0f}), "x2", 40, kInk,
+  Sprite(*At(*tab, "Coin", {0, 0.5f}, {30.0f, 2.0f}, {64.0f, 64.0f}), "Coin");
+  Label(*At(*tab, "Mul", {0, 0.5f}, {100.0f, 0}, {56.0f, 60.0f}), "x2", 40, kInk,
         ui::TextAnchor::MiddleLeft);
-  top.mDoubleADTimeText = Label(*At(*tab, "Time", {1, 0.5f}, {-16.0f, 0}, {120.0f, 60.0f}), "00:00",
+  top.mDoubleADTimeText = Label(*At(*tab, "Time", {1, 0.5f}, {-18.0f, 0}, {128.0f, 60.0f}), "00:00",
                                 40, kInk, ui::TextAnchor::MiddleRight);
   running->SetActive(false);
 
   Node* countdown =
-      Rect(topNode, "CountDownView", {0, 1}, {0, 1}, {0, 1}, {24.0f, -620.0f}, {230.0f, 92.0f});
+      Rect(topNode, "CountDownView", {0, 1}, {0, 1}, {0, 1}, {24.0f, -630.0f}, {230.0f, 92.0f});
   Sprite(*countdown, "panel");
   auto* item = countdown->AddComponent<Orvane::RightCountDownViewItem>();
   item->Icon =
@@ -191,7 +191,7 @@ Orvane::UpgradeButton* BuildUpgradeButton(Node& bar, const std::string& name, in
             38, kWhite);
   Node* icon = At(*face, "Icon", {0.5f, 0.5f}, {0, 8.0f}, {104.0f, 104.0f});
   button->Icon = Sprite(*icon, "BoatSpeedLv");
-  Node* badge = At(*face, "LvBadge", {0.5f, 0.5f}, {-64.0f, 40.0f}, {60.0f, 60.0f});
+  Node* badge = At(*face, "LvBadge", {0.5f, 0.5f}, {-88.0f, 34.0f}, {60.0f, 60.0f});
   Sprite(*badge, "level_badge");
   button->Lv = Label(*Fill(*badge, "Lv"), "1", 32, kInk);
 

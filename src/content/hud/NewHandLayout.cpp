@@ -23,7 +23,7 @@ Node* Bubble(Node& parent, const std::string& name, engine::Vector2 anchor, engi
              float width, const char* key) {
   Node* bubble = At(parent, name, anchor, at, {width, 124.0f});
   Sprite(*bubble, "panel");
-  Caption(*Fill(*bubble, "Text", 16.0f), key, 42, kInk);
+  Caption(*Fill(*bubble, "Text", 28.0f), key, 42, kInk);
   return bubble;
 }
 
@@ -85,7 +85,7 @@ void BuildNewHandWindow(engine::Node& popup) {
   Node* hand = At(*tap, "Hand", {0.5f, 1.0f}, {36.0f, -20.0f}, {140.0f, 170.0f});
   Sprite(*hand, "hand");
   Pulse(*hand, 0.88f, 0.5f);
-  Bubble(*tap, "Text", {0.5f, 0.5f}, {0.0f, 250.0f}, 760.0f, "NewHand.ClickAddSpeed");
+  Bubble(*tap, "Text", {0.5f, 0.5f}, {0.0f, 250.0f}, 800.0f, "NewHand.ClickAddSpeed");
   window->ClickAddSpeed = tap;
   tap->SetActive(false);
 
@@ -98,7 +98,7 @@ void BuildNewHandWindow(engine::Node& popup) {
   Node* down = At(*point, "Hand", {0.5f, 0.0f}, {0, 0}, {140.0f, 170.0f});
   Sprite(*down, "hand_down");
   Pulse(*down, 0.88f, 0.45f);
-  Bubble(*point, "Text", {0.5f, 0.0f}, {-150.0f, 190.0f}, 600.0f, "NewHand.UpDock");
+  Bubble(*point, "Text", {0.5f, 0.0f}, {-170.0f, 190.0f}, 640.0f, "NewHand.UpDock");
   window->Dianji = point;
   point->SetActive(false);
 

@@ -16,6 +16,7 @@
 #include "data/GameData.h"
 #include "data/MasterNewHandData.h"
 #include "data/UserGameData.h"
+#include "economy/OVAd.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -26,10 +27,12 @@
 #include "engine/runtime/Engine.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/Storage.h"
+#include "engine/ui/Button.h"
 #include "features/tutorial/NewHandCtr.h"
 #include "game/KTGameCtr.h"
 #include "hud/page/KTPage.h"
 #include "hud/widgets/MsgWindow.h"
+#include "services/Configs.h"
 #include "services/Localization.h"
 #include "services/ServiceSettings.h"
 
@@ -70,6 +73,12 @@ class Pictures {
 
   void Seconds(float s) {
     for (float t = 0; t < s; t += kFrame) engine_.RunFrame(kFrame);
+  }
+  // Presses a button of the page as a tap would.
+  void Press(const std::string& path) {
+    engine::Node* node = Page()->node().Find("Maingame/" + path);
+    auto* button = node ? node->GetComponent<engine::ui::Button>() : nullptr;
+    if (button) button->onClick.Invoke();
   }
   bool Shot(const std::string& name) {
     const auto path = out_ / (name + ".png");
@@ -123,6 +132,18 @@ bool PageSet(const std::filesystem::path& out) {
   game->factoryManager->GoVisitPark(2);
   p.Seconds(1.0f);
   ok &= p.Shot("page-at-the-first-park");
+  // Both boosts taken: the double income's countdown tab and the speed-up's countdown.
+  Orvane::Configs::Switch().noAds = true;
+  p.Press("BaseUI/Top/TopBar/Left/DoubleAD");
+  Orvane::OVAd& ad = *Orvane::KTGameCtr::OVad;
+  ad.isShow = true;
+  ad.curRightAd = 0;
+  ad.OnCurRightAdShow.Invoke(true, Orvane::AdScene::PopSpeedUp);
+  p.Seconds(1.2f);
+  ok &= p.Shot("page-with-the-boosts-on-offer");
+  p.Press("BaseUI/Top/TopBar/Left/SideAD");
+  p.Seconds(1.0f);
+  ok &= p.Shot("page-with-the-boosts-running");
   Orvane::ControllerManager::Instance().SendMessage("SettingCtr", "Show", {engine::Value("")});
   p.Seconds(0.6f);
   ok &= p.Shot("settings-window");

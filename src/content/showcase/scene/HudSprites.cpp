@@ -312,6 +312,7 @@ void AddHudSprites(engine::atlas::SpriteAtlas& atlas) {
   atlas.Add("round_green", RoundBadge(palette::Accent));
   atlas.Add("round_purple", RoundBadge(purple));
   atlas.Add("round_grey", RoundBadge(grey));
+  atlas.Add("round_white", RoundBadge(kWhite));
   atlas.Add("glyph_gear", Gear(grey));
   atlas.Add("glyph_balloon", BalloonGlyph());
   atlas.Add("glyph_wheel", WheelGlyph(orange));
