@@ -14,6 +14,7 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/Offscreen.h"
 #include "engine/platform/SdlMixer.h"
+#include "engine/platform/Window.h"
 #include "engine/platform/WindowDriver.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
@@ -40,12 +41,12 @@ void InstallStore(const Options& options) {
 }
 
 void RegisterScenes(engine::Engine& engine, const Options& options) {
+  content::RegisterUiAtlas();  // before the window opens: it takes its icon from the atlas
   if (options.showcase) {
     content::RegisterShowcase(engine);
     engine.LoadScene(content::kShowcaseScene);
     return;
   }
-  content::RegisterUiAtlas();
   content::RegisterGameScenes(engine);
   engine.LoadScene("Boot");
 }
@@ -63,9 +64,13 @@ int RunFrames(engine::Engine& engine, engine::RenderSystem& render, const Option
   } else {
     engine::platform::WindowOptions windowOptions;
     windowOptions.fullscreen = options.fullscreen;
+    windowOptions.multisamples =
+        static_cast<int>(engine::Settings::GetNumber(engine::platform::kMultisamplesSetting));
+    windowOptions.iconSprite = content::kAppIconSprite;
     auto window = engine::platform::WindowDriver::Create(engine, render, windowOptions);
     if (!window) return static_cast<int>(engine::ExitCode::Failure);  // the reason is logged
-    window->Run(options.frames, options.seconds);
+    const auto frames = window->Run(options.frames, options.seconds);
+    engine::Log::Infof("stopped after {} frames", frames);
     if (!options.screenshotPath.empty()) pictureOk = window->Screenshot(options.screenshotPath);
   }
   if (!pictureOk) return static_cast<int>(engine::ExitCode::Io);
@@ -97,6 +102,7 @@ int Run(const Options& options) {
   engine::Log::SetLevel(options.logLevel);
   // Every setting must be declared before a settings file can override it.
   Orvane::Encryption::DeclareSettings();
+  engine::platform::DeclareWindowSettings();
   Orvane::DeclareServiceSettings();
   content::DeclareGameSettings();
   if (!options.settingsPath.empty() && !engine::Settings::LoadFile(options.settingsPath))
