@@ -6,9 +6,12 @@
 #include "engine/particles/Trail.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasParticles.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "features/tutorial/NewHandWindow.h"
 #include "hud/widgets/ButtonScaleEffect.h"
+#include "hud/widgets/HoldImage.h"
 #include "hud/widgets/MaskThrough.h"
 
 namespace content::hud {
@@ -40,9 +43,14 @@ void Swipe(Node& content, const char* name, const char* finger, const char* text
   Node* hint = At(content, name, {0.5f, 0.5f}, {0.0f, 80.0f}, {10.0f, 10.0f});
   Node* hand = At(*hint, finger, {0.5f, 0.5f}, {0, 0}, {140.0f, 170.0f});
   Sprite(*hand, "hand");
-  auto* trail = hand->AddComponent<engine::particles::Trail>();
-  trail->time = 0.35f;
-  trail->minVertexDistance = 6.0f;
+  // The trail runs from the fingertip, drawn in the page's order (over the hand).
+  Node* tip = At(*hand, "Trail", {0.5f, 1.0f}, {-8.0f, -10.0f}, {10.0f, 10.0f});
+  tip->AddComponent<ui::CanvasParticles>();
+  auto* trail = tip->AddComponent<engine::particles::Trail>();
+  trail->time = 0.3f;
+  trail->minVertexDistance = 4.0f;
+  trail->width = 30.0f;
+  trail->color = {1.0f, 1.0f, 1.0f, 0.75f};
   Node* bubble = Bubble(*hint, text, {0.5f, 0.5f}, {0, 0}, 640.0f, key);
   if (away) {
     window.RightSlide = hint;
@@ -92,13 +100,23 @@ void BuildNewHandWindow(engine::Node& popup) {
   Swipe(*content, "RightSlide", "RightFinger", "RightText", "NewHand.RightSlide", *window, true);
   Swipe(*content, "LeftSlide", "LeftFinger", "LeftText", "NewHand.LeftSlide", *window, false);
 
-  // Above the port's dock button (the right one of the bottom bar).
-  Node* point = Rect(*content, "Dianji", {5.0f / 6.0f, 0.0f}, {5.0f / 6.0f, 0.0f}, {0.5f, 0.0f},
-                     {-14.0f, 300.0f}, {10.0f, 10.0f});
-  Node* down = At(*point, "Hand", {0.5f, 0.0f}, {0, 0}, {140.0f, 170.0f});
+  // The dock's upgrade button under a dim with a hole, and a hand pointing at it. The hole
+  // repeats the bottom bar's geometry (the right third of the bar); the dim only shows, it takes
+  // no taps, so the rest of the page stays usable.
+  Node* point = Fill(*content, "Dianji");
+  Node* bar = Rect(*point, "Bar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 36.0f}, {-40.0f, 270.0f});
+  Node* hole = Rect(*bar, "Hole", {2.0f / 3.0f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-8.0f, 12.0f});
+  hole->AddComponent<ui::Mask>()->showMaskGraphic = false;
+  Node* dim = At(*hole, "Dim", {0.5f, 0.5f}, {0, 0}, {6000.0f, 6000.0f});
+  auto* shade = dim->AddComponent<Orvane::HoldImage>();
+  shade->color = {0.05f, 0.08f, 0.14f, 0.55f};
+  shade->raycastTarget = false;
+  Node* pointer = Rect(*point, "Pointer", {5.0f / 6.0f, 0.0f}, {5.0f / 6.0f, 0.0f}, {0.5f, 0.0f},
+                       {-14.0f, 300.0f}, {10.0f, 10.0f});
+  Node* down = At(*pointer, "Hand", {0.5f, 0.0f}, {0, 0}, {140.0f, 170.0f});
   Sprite(*down, "hand_down");
   Pulse(*down, 0.88f, 0.45f);
-  Bubble(*point, "Text", {0.5f, 0.0f}, {-170.0f, 190.0f}, 640.0f, "NewHand.UpDock");
+  Bubble(*pointer, "Text", {0.5f, 0.0f}, {-170.0f, 190.0f}, 640.0f, "NewHand.UpDock");
   window->Dianji = point;
   point->SetActive(false);
 

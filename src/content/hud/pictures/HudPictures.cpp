@@ -132,6 +132,10 @@ bool PageSet(const std::filesystem::path& out) {
   game->factoryManager->GoVisitPark(2);
   p.Seconds(1.0f);
   ok &= p.Shot("page-at-the-first-park");
+  // A new park on offer: the hint that leads there wobbles under the gold.
+  game->factoryManager->lockNextPark.Invoke();
+  p.Seconds(0.5f);
+  ok &= p.Shot("page-new-park-hint");
   // Both boosts taken: the double income's countdown tab and the speed-up's countdown.
   Orvane::Configs::Switch().noAds = true;
   p.Press("BaseUI/Top/TopBar/Left/DoubleAD");
