@@ -190,6 +190,36 @@ TEST_F(CameraTest, ASpringBackTakesLongerTheFurtherTheRigWasDragged) {
   }
 }
 
+TEST_F(CameraTest, GoingToTheNewestSiteWithEveryParkOpenStaysAtTheLastPark) {
+  // Every park open and the hint to the newest one still pending: the site after the last
+  // park does not exist.
+  Start(true, {{"OVManagerData0", R"({"ManagerID":0,"ParkCounter":4,"UnLock":false,
+                                      "IsSkipMap":false,"IsModify":false})"}});
+  ASSERT_EQ(Receiver().Max, Receiver::kLastIndex);
+  ASSERT_TRUE(Click("BaseUI/Top/SkipMap/SkipMapBtn"));
+  EXPECT_EQ(Orvane::KTInputReceiver::index, Receiver::kLastIndex);
+  EXPECT_EQ(Receiver::GetCurFactoryIndex(), 101004);
+  ASSERT_TRUE(run_.harness.StepUntil([&] { return !Receiver().RigTween().IsActive(); }, 10.0));
+  EXPECT_FLOAT_EQ(RigZ(), Receiver::Mul[Receiver::kLastIndex]);
+}
+
+TEST_F(CameraTest, ReturningToThePortAfterTheTutorialAnnouncesNothingMore) {
+  Start(true);
+  int announced = 0;
+  auto listening = Orvane::EventCenter::AddListener<int, bool>(
+      Orvane::EGameEvent::NewHand, [&](const int&, const bool&) { ++announced; });
+  for (int i = 0; i < 2; ++i) {
+    DragFrames(30.0f, 2, Centre());
+    ReleaseWith(40.0f);
+    ASSERT_EQ(Orvane::KTInputReceiver::index, 1);
+    ASSERT_TRUE(run_.harness.StepUntil([&] { return !Receiver().RigTween().IsActive(); }, 2.0));
+    DragFrames(-30.0f, 2, Centre());
+    ReleaseWith(-40.0f);
+    ASSERT_TRUE(run_.harness.StepUntil([&] { return !Receiver().RigTween().IsActive(); }, 2.0));
+  }
+  EXPECT_EQ(announced, 0);
+}
+
 TEST(SpringBack, DurationBandsByDistance) {
   struct Case {
     float distance;
