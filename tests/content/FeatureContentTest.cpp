@@ -10,7 +10,6 @@
 #include "config/TableReader.h"
 #include "config/TaskConfig.h"
 #include "content/features/FeatureAtlas.h"
-#include "content/features/FeatureButtons.h"
 #include "content/features/Features.h"
 #include "content/showcase/scene/UiAtlas.h"
 #include "engine/resources/Resources.h"
@@ -45,7 +44,7 @@ class FeatureContentTest : public ::testing::Test {
     visit(node);
     node.ForEachChild([&](engine::Node& child) { Walk(child, visit); });
   }
-  // Every tree the features build: the windows, their rows and days, the page buttons.
+  // Every tree the features build: the windows and their rows and days.
   static std::vector<std::unique_ptr<engine::Node>> Trees() {
     std::vector<std::unique_ptr<engine::Node>> trees;
     for (const char* path : kWindows) {
@@ -53,10 +52,6 @@ class FeatureContentTest : public ::testing::Test {
       EXPECT_NE(prefab, nullptr) << path;
       if (prefab) trees.push_back(prefab->build());
     }
-    auto page = std::make_unique<engine::Node>("Page");
-    engine::ui::RectTransform::Of(*page)->Stretch();
-    content::AddFeatureButtons(*page);
-    trees.push_back(std::move(page));
     return trees;
   }
   static bool HasSprite(const std::string& name) {
@@ -100,8 +95,8 @@ TEST_F(FeatureContentTest, EverySpriteTheLayoutsAndTablesNameIsInTheAtlas) {
       }
     });
   }
-  std::set<std::string> named = {"Coin", "TaskBox", "tongyong/gold", "tongyong/diamond",
-                                 "tongyong/worker"};
+  std::set<std::string> named = {
+      "Coin", "TaskBox", "tongyong/gold", "tongyong/diamond", "tongyong/worker", "Feature/RedDot"};
   const auto groups =
       Orvane::ReadConfigTable<Orvane::TaskGroupConfig>(Orvane::TaskModel::kGroupTable);
   for (std::size_t g = 0; g < groups.size(); ++g) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "GameRun.h"
-#include "content/features/FeatureButtons.h"
 #include "content/showcase/scene/UiAtlas.h"
 #include "core/ui/UIManager.h"
 #include "engine/scene/Node.h"
@@ -93,7 +92,7 @@ class FeatureRun {
     run.harness.Click(engine::ui::RectTransform::Of(n)->ScreenRect().Center());
     return true;
   }
-  // Taps a feature button of the page ("TaskButton", "RotaryButton", "SignInButton").
+  // Taps a feature button of the page's top bar ("Task", "RotaryTable", "SignIn").
   bool TapPage(std::string_view button) {
     return run.harness.ClickNode(std::string(kButtons) + "/" + std::string(button));
   }
@@ -104,7 +103,8 @@ class FeatureRun {
   GameRun run;
 
  private:
-  static constexpr std::string_view kButtons = "UIRoot/Page/KTPage/FeatureButtons";
+  static constexpr std::string_view kButtons =
+      "UIRoot/Page/KTPage/Maingame/BaseUI/Top/TopBar/Right";
 
   bool Boot() {
     content::RegisterUiAtlas();
@@ -114,10 +114,8 @@ class FeatureRun {
     engine::Settings::Set(Orvane::AdSettings::kLoadSeconds, 0.1);
     if (!run.harness.Boot("Boot")) return false;
     if (!run.harness.StepUntil([&] { return run.PageOpen(); }, 3.0)) return false;
-    engine::Node* page = run.harness.Find("UIRoot/Page/KTPage");
-    if (!page) return false;
-    if (!page->Find("FeatureButtons")) content::AddFeatureButtons(*page);
-    run.harness.Step();
+    // Let the bars draw once.
+    run.harness.Step(4);
     return true;
   }
 };

@@ -25,7 +25,7 @@ class LuckyWheelTest : public content_test::FeatureRunTest {
  protected:
   void Open(const FeatureRun::Records& records = {}) {
     ASSERT_TRUE(Run().Start(records));
-    ASSERT_TRUE(Run().TapPage("RotaryButton"));
+    ASSERT_TRUE(Run().TapPage("RotaryTable"));
     Run().H().StepSeconds(0.5);
     view_ = Run().WindowAs<RotaryTableView>(kWheel);
     ASSERT_NE(view_, nullptr);
@@ -89,8 +89,8 @@ class LuckyWheelTest : public content_test::FeatureRunTest {
 TEST_F(LuckyWheelTest, ANewSaveSpinsFreeOnceThenForAVideo) {
   ASSERT_TRUE(Run().Start());
   // The free spin waits: the page's wheel button shows its red dot.
-  EXPECT_TRUE(Run().PageShows("RotaryButton/RedDot"));
-  ASSERT_TRUE(Run().TapPage("RotaryButton"));
+  EXPECT_TRUE(Run().PageShows("RotaryTable/RedDot"));
+  ASSERT_TRUE(Run().TapPage("RotaryTable"));
   Run().H().StepSeconds(0.5);
   view_ = Run().WindowAs<RotaryTableView>(kWheel);
   ASSERT_NE(view_, nullptr);
@@ -104,7 +104,7 @@ TEST_F(LuckyWheelTest, ANewSaveSpinsFreeOnceThenForAVideo) {
   const auto stored = engine::Json::parse(*Run().H().Store().Get("RotaryTableData0"));
   EXPECT_FALSE(stored["ISfree"].get<bool>());
   Run().H().StepSeconds(0.6);
-  EXPECT_FALSE(Run().PageShows("RotaryButton/RedDot"));
+  EXPECT_FALSE(Run().PageShows("RotaryTable/RedDot"));
 
   SpinAndCheckThePrize("AdBtn");
   // The video was one of the wheel's (ad scene 12).
@@ -141,7 +141,7 @@ TEST_F(LuckyWheelTest, TheSlotsShowWhatTheyPayAtThePlayersLevel) {
   ASSERT_TRUE(Run().Tap(kWheel, "Panel/CloseBtn"));
   const std::string atLevelOne = SlotText(0);
   User().Level = 3;
-  ASSERT_TRUE(Run().TapPage("RotaryButton"));
+  ASSERT_TRUE(Run().TapPage("RotaryTable"));
   Run().H().StepSeconds(0.5);
   EXPECT_EQ(SlotText(0),
             Orvane::NumUtils::SimpleToNormalValue(game->rotaryTable->GoldPrize(first, 3)));

@@ -68,7 +68,7 @@ bool Shown(engine::Node* day, const char* part) {
 TEST_F(SignInTest, TheFirstDayIsOfferedOnThePageAndTheVideoDoublesIt) {
   SetNow("2026-03-10 09:00:00");
   ASSERT_TRUE(StartAfter(0, ""));
-  EXPECT_TRUE(Run().PageShows("SignInButton/RedDot"));
+  EXPECT_TRUE(Run().PageShows("SignIn/RedDot"));
   ASSERT_TRUE(Offered());
   EXPECT_TRUE(Shown(DayNode(Run(), 0), "Select"));
   EXPECT_FALSE(Shown(DayNode(Run(), 0), "Geted"));
@@ -86,7 +86,7 @@ TEST_F(SignInTest, TheFirstDayIsOfferedOnThePageAndTheVideoDoublesIt) {
   // Not offered again that day, and the button has nothing to collect.
   Run().H().StepSeconds(3.0);
   EXPECT_EQ(Run().Window(kCalendar), nullptr);
-  EXPECT_FALSE(Run().PageShows("SignInButton/RedDot"));
+  EXPECT_FALSE(Run().PageShows("SignIn/RedDot"));
 }
 
 TEST_F(SignInTest, TheNextDayWithoutTheVideoGivesTheSingleReward) {
@@ -151,12 +151,12 @@ TEST_F(SignInTest, TheSeventhDayGivesOneWorkerAndTheCalendarEnds) {
   EXPECT_EQ(Game().TotalWorkerCount, workers + 1);
   EXPECT_EQ(User().SigninDays, 7);
   Run().H().StepSeconds(0.6);
-  EXPECT_FALSE(Run().PageShows("SignInButton"));
+  EXPECT_FALSE(Run().PageShows("SignIn"));
   clock_.Advance(24 * 3600);
   ASSERT_TRUE(Restart());
   Run().H().StepSeconds(2.0);
   EXPECT_EQ(Run().Window(kCalendar), nullptr);
-  EXPECT_FALSE(Run().PageShows("SignInButton"));
+  EXPECT_FALSE(Run().PageShows("SignIn"));
   EXPECT_EQ(User().SigninDays, 7);
 }
 
@@ -171,9 +171,9 @@ TEST_F(SignInTest, AClockSetBackNeverGrantsASecondClaim) {
   ASSERT_TRUE(Restart());
   Run().H().StepSeconds(2.0);
   EXPECT_EQ(Run().Window(kCalendar), nullptr);
-  EXPECT_FALSE(Run().PageShows("SignInButton/RedDot"));
+  EXPECT_FALSE(Run().PageShows("SignIn/RedDot"));
   const int diamonds = Game().Diamond;
-  ASSERT_TRUE(Run().TapPage("SignInButton"));
+  ASSERT_TRUE(Run().TapPage("SignIn"));
   Run().H().StepSeconds(0.5);
   ASSERT_NE(Run().Window(kCalendar), nullptr);
   EXPECT_FALSE(Run().IsShown(kCalendar, "Panel/DoubleButton"));

@@ -49,7 +49,7 @@ class TasksTest : public content_test::FeatureRunTest {
  protected:
   bool Start(const FeatureRun::Records& records = {}) { return Run().Start(records); }
   void OpenTasks() {
-    ASSERT_TRUE(Run().TapPage("TaskButton"));
+    ASSERT_TRUE(Run().TapPage("Task"));
     Run().H().StepSeconds(0.6);
     ASSERT_NE(Run().Window(kTasks), nullptr);
   }
@@ -100,7 +100,7 @@ TEST_F(TasksTest, EveryTaskTypeOfTheShippedTablesAdvancesFromPlay) {
       {TaskType::targetAdTimes,
        [&] {
          Orvane::GameData::Instance().GetSingle<Orvane::RotaryTableData>().ISfree = false;
-         ASSERT_TRUE(Run().TapPage("RotaryButton"));
+         ASSERT_TRUE(Run().TapPage("RotaryTable"));
          h.StepSeconds(0.5);
          ASSERT_TRUE(Run().Tap("RotaryTableView", "Panel/AdBtn"));
          h.StepSeconds(4.5);
@@ -131,7 +131,7 @@ TEST_F(TasksTest, CollectingARowPaysAndTheRowsFollowTheCounters) {
   ASSERT_TRUE(Start({{"UserGameData0", R"({"ID":0,"Level":2})"}}));
   // Level 2 reaches the first task: the page shows a red dot.
   Run().H().StepSeconds(0.6);
-  EXPECT_TRUE(Run().PageShows("TaskButton/RedDot"));
+  EXPECT_TRUE(Run().PageShows("Task/RedDot"));
   OpenTasks();
   EXPECT_EQ(Run().TextIn(kTasks, "Content/Panel/LvBadge/Lv"), "1");
   EXPECT_EQ(Run().TextIn(kTasks, "Content/Panel/LvandCount"), "0/4");
@@ -194,7 +194,7 @@ TEST_F(TasksTest, AFinishedGroupsBoxPaysAndTheNextGroupBeginsAndARestartKeepsIt)
     ASSERT_TRUE(Start(
         {{"TaskData0", R"({"ID":0,"atTaskGroup":0,"FinishTasks":"{1,2,3,4}","FinishBox":4})"}}));
     Run().H().StepSeconds(0.6);
-    EXPECT_TRUE(Run().PageShows("TaskButton/RedDot"));
+    EXPECT_TRUE(Run().PageShows("Task/RedDot"));
     OpenTasks();
     EXPECT_TRUE(Run()
                     .Part(kTasks, "Content/Panel/BoxBtn")

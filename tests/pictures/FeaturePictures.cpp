@@ -55,7 +55,7 @@ bool Tasks(const std::filesystem::path& out) {
   engine::RenderSystem render(run.H().GetEngine(), nullptr);
   if (!Start(run, kTaskProgress)) return false;
   bool ok = Picture(run, out / "page-buttons.png");
-  run.TapPage("TaskButton");
+  run.TapPage("Task");
   run.H().StepSeconds(1.0);
   ok = Picture(run, out / "task-window.png") && ok;
   // Collecting the reached video task plays its burst.
@@ -72,7 +72,7 @@ bool TaskBox(const std::filesystem::path& out) {
   if (!Start(run, {{"TaskData0", R"({"ID":0,"FinishTasks":"{1,2,3,4}","FinishBox":4})"}})) {
     return false;
   }
-  run.TapPage("TaskButton");
+  run.TapPage("Task");
   run.H().StepSeconds(1.0);
   bool ok = Picture(run, out / "task-window-done.png");
   run.Tap(kTaskWindow, "Content/Panel/BoxBtn");
@@ -88,7 +88,7 @@ bool Wheel(const std::filesystem::path& out) {
   FeatureRun run(clock);
   engine::RenderSystem render(run.H().GetEngine(), nullptr);
   if (!Start(run)) return false;
-  run.TapPage("RotaryButton");
+  run.TapPage("RotaryTable");
   run.H().StepSeconds(0.6);
   bool ok = Picture(run, out / "wheel.png");
   run.Tap("RotaryTableView", "Panel/FreeBtn");

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "features/common/FeatureEntry.h"
+
 namespace engine {
 class Node;
 }
 
 namespace content {
 
-// The main page's buttons of the side features: tasks ("TaskButton"), the lucky wheel
-// ("RotaryButton") and the sign-in calendar ("SignInButton"), each with its red dot ("RedDot"),
-// in a column "FeatureButtons" hanging from the top-left corner of `parent`, `top` reference
-// pixels down. Returns the column.
-engine::Node* AddFeatureButtons(engine::Node& parent, float top = 330.0f);
+// Makes a page button the entry of a side feature: a red dot ("RedDot") on its top-right
+// corner while the feature has something to collect, and for the sign-in the button goes once
+// the calendar is over. The button's own click opens the feature.
+void AttachFeatureEntry(engine::Node& button, Orvane::FeatureEntry::Kind kind);
 
 }  // namespace content

@@ -1,12 +1,8 @@
 #include "features/common/FeatureEntry.h"
 
 #include "core/ControllerManager.h"
-#include "core/ui/UIManager.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
-#include "features/rotary/RotaryTableView.h"
 #include "features/signin/SignInCtr.h"
 #include "features/tasks/TaskCtr.h"
 #include "game/KTGameCtr.h"
@@ -19,20 +15,11 @@ KTGameCtr* Game() { return ControllerManager::Instance().GetController<KTGameCtr
 
 }  // namespace
 
-void FeatureEntry::Init(Kind what, engine::ui::Button* clickable, engine::Node* dot) {
-  OnDisable();
+void FeatureEntry::Init(Kind what, engine::Node* dot) {
   kind = what;
-  button = clickable;
   redDot = dot;
-  if (IsActiveAndEnabled()) OnEnable();
+  if (IsActiveAndEnabled()) Refresh();
 }
-
-void FeatureEntry::OnEnable() {
-  if (button && !clickToken_.Connected()) clickToken_ = button->onClick.Add([this] { OnClick(); });
-  Refresh();
-}
-
-void FeatureEntry::OnDisable() { clickToken_.Disconnect(); }
 
 void FeatureEntry::Update() {
   timer_ += engine::Time::DeltaTime();
@@ -70,23 +57,6 @@ void FeatureEntry::Refresh() {
     }
   }
   if (redDot) redDot->SetActive(HasSomethingToCollect());
-}
-
-void FeatureEntry::OnClick() {
-  ControllerManager& controllers = ControllerManager::Instance();
-  switch (kind) {
-    case Kind::Tasks:
-      controllers.ShowController("TaskCtr");
-      break;
-    case Kind::LuckyWheel:
-      if (KTGameCtr* game = Game(); game && game->rotaryTable) {
-        UIManager::Instance().OpenWindow(RotaryTableView::kName, engine::Value::Of(game));
-      }
-      break;
-    case Kind::SignIn:
-      controllers.SendMessage("SignInCtr", "ShowCalendar");
-      break;
-  }
 }
 
 }  // namespace Orvane

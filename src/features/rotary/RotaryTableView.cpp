@@ -6,6 +6,7 @@
 #include "config/OVGameConfig.h"
 #include "core/ControllerManager.h"
 #include "core/EventCenter.h"
+#include "core/GameSound.h"
 #include "core/ui/UIUtils.h"
 #include "data/GameData.h"
 #include "data/NumUtils.h"
@@ -18,7 +19,6 @@
 #include "engine/tween/ValueTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "features/common/FeatureSound.h"
 #include "features/tasks/TaskType.h"
 #include "game/KTGameCtr.h"
 #include "services/Localization.h"
@@ -42,6 +42,7 @@ std::string Minutes(float seconds) { return NumUtils::FloatToString(seconds / 60
 }  // namespace
 
 void RotaryTableView::OnOpen(const engine::Value& arg) {
+  GameSound::Play("openView");
   if (popupCenterRect && bgImage) UIUtils::PopupScaleToCenter(*popupCenterRect, *bgImage, 0.0f);
   game = arg.Pointer<KTGameCtr>();
   if (!game || !game->rotaryTable) {
@@ -135,7 +136,7 @@ void RotaryTableView::OnAd() {
 
 void RotaryTableView::OnCloseClick() {
   if (!Visible(AdBtn) && !Visible(freeBtn)) return;
-  PlayFeatureSound("closeView");
+  GameSound::Play("closeView");
   Close();
 }
 
@@ -153,14 +154,14 @@ void RotaryTableView::StartRotaey() {
   engine::tween::Kill(*View);
   View->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
   lastTickAngle_ = 0.0f;
-  PlayFeatureSound("normalClick");
+  GameSound::Play("normalClick");
   engine::Node* wheel = View;
   engine::tween::Value<float>(0.0f, kFullTurns + angle, kSpinSeconds,
                               [this, wheel](float turned) {
                                 wheel->SetLocalEulerAngles({0.0f, 0.0f, -turned});
                                 if (turned - lastTickAngle_ >= kSlotDegrees) {
                                   lastTickAngle_ += kSlotDegrees;
-                                  PlayFeatureSound("normalClick");
+                                  GameSound::Play("normalClick");
                                 }
                               })
       .SetEase(engine::tween::Ease::OutQuad)
@@ -176,7 +177,7 @@ void RotaryTableView::Reward(int slot) {
   if (!game) return;
   lastGrant_ = game->rotaryTable->Reward(slot, GameData::Instance().UserGameData(), KTGameCtr::OVad,
                                          spinIncome_);
-  PlayFeatureSound("userUpgradeGold");
+  GameSound::Play("userUpgradeGold");
   if (lastGrant_.bigGold) EventCenter::Broadcast(EGameEvent::BigGoldEffectPlay);
 }
 

@@ -2,11 +2,11 @@
 
 #include "config/SigninConfigData.h"
 #include "core/ControllerManager.h"
+#include "core/GameSound.h"
 #include "core/ui/UIUtils.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "features/common/FeatureSound.h"
 #include "features/signin/SignInCtr.h"
 #include "features/signin/SignInLine.h"
 #include "services/ConfigModel.h"
@@ -20,6 +20,7 @@ namespace Common {
 using Orvane::UMManager;
 
 void SignInWindow::OnOpen(const engine::Value& arg) {
+  Orvane::GameSound::Play("openView");
   RemoveHandlers();
   const Calendar* calendar = arg.Get<Calendar>();
   offers_ = calendar == nullptr;
@@ -65,7 +66,7 @@ void SignInWindow::RemoveHandlers() {
 void SignInWindow::Toggle() {
   isAd = !isAd;
   ShowTick();
-  Orvane::PlayFeatureSound("normalClick");
+  Orvane::GameSound::Play("normalClick");
 }
 
 void SignInWindow::ShowTick() {
@@ -91,7 +92,7 @@ void SignInWindow::Take() {
 void SignInWindow::GetReward(int ratio) {
   if (!m_signConfigData) return;
   m_signConfigData = nullptr;
-  Orvane::PlayFeatureSound("coin");
+  Orvane::GameSound::Play("coin");
   Orvane::ControllerManager::Instance().SendMessage("SignInCtr", "GetSigninReward", {ratio});
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/ControllerManager.h"
 #include "core/EventCenter.h"
+#include "core/GameSound.h"
 #include "core/UIRes.h"
 #include "core/ui/UIUtils.h"
 #include "data/NumUtils.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/common/FeatureSound.h"
 #include "features/common/RewardBurst.h"
 #include "features/tasks/TaskCtr.h"
 #include "features/tasks/TaskData.h"
@@ -46,6 +46,7 @@ std::string AmountText(const TaskGroupConfig& group) {
 void TaskBoxWindow::OnOpen(const engine::Value& arg) {
   group_ = Utils::FromText<int>(arg.ToString()).value_or(0);
   claimed_ = false;
+  GameSound::Play("openView");
   if (popupCenterRect && bgImage) UIUtils::PopupScaleToCenter(*popupCenterRect, *bgImage, 0.0f);
   if (Title) Title->Show({std::to_string(group_)});
   TaskModel* model = Model();
@@ -75,7 +76,7 @@ void TaskBoxWindow::OnClaim() {
   bool advanced = false;
   model->FinishGroupTask(group, advanced);
   if (ClaimBtn) ClaimBtn->SetInteractable(false);
-  PlayFeatureSound("userUpgradeGold");
+  GameSound::Play("userUpgradeGold");
   const Reward::RewardType type = TaskModel::RewardOf(group);
   if (Effect) {
     Effect->sprite = type == Reward::RewardType::gold ? "Coin" : Reward::Sprite(type);

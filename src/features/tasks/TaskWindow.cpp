@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/GameSound.h"
 #include "core/UIRes.h"
 #include "core/ui/UIManager.h"
 #include "data/NumUtils.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "features/common/FeatureSound.h"
 #include "features/common/RewardBurst.h"
 #include "features/tasks/TaskCtr.h"
 #include "features/tasks/TaskData.h"
@@ -64,6 +64,7 @@ void SetVisible(engine::Node* node, bool visible) {
 
 void TaskWindow::OnOpen(const engine::Value& arg) {
   closing_ = false;
+  GameSound::Play("openView");
   if (!controller) {
     auto* ctr = arg.Pointer<TaskCtr>();
     if (!ctr || !ctr->HasModel()) {
@@ -150,7 +151,7 @@ void TaskWindow::OnItemClick(TaskItem& item, const TaskConfig& config) {
   if (model->IsCollected(config) || !model->ISTaskSlider(config)) return;
   bool groupDone = false;
   model->FinishTask(config, groupDone);
-  PlayFeatureSound("coin");
+  GameSound::Play("coin");
   if (item.ButtonNode) GoldEffect(*item.ButtonNode, config);
   DrawItem(item, config);
   ResMainUI();
@@ -306,7 +307,7 @@ void TaskWindow::OnUpdate() {
 void TaskWindow::CloseBtnClick() {
   if (closing_) return;
   closing_ = true;
-  PlayFeatureSound("closeView");
+  GameSound::Play("closeView");
   if (!Content) {
     Close();
     return;
