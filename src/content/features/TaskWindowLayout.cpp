@@ -40,7 +40,7 @@ std::unique_ptr<engine::Node> BuildRow() {
   engine::Node* marks = Box(*row, "Iconnew", {0.0f, 0.5f}, {112.0f, 0.0f}, {150.0f, 150.0f});
   Picture(*Box(*marks, "Complete", {1.0f, 0.0f}, {-10.0f, 14.0f}, {64.0f, 64.0f}), "Feature/Check");
 
-  Caption(*Box(*row, "Name", {0.0f, 0.5f}, {212.0f, 30.0f}, {420.0f, 120.0f}, {0.0f, 0.5f}), "", 40,
+  Caption(*Box(*row, "Name", {0.0f, 0.5f}, {212.0f, 30.0f}, {396.0f, 120.0f}, {0.0f, 0.5f}), "", 40,
           palette::Ink, TextAnchor::MiddleLeft);
   Picture(*Box(*row, "AwardIcon", {0.0f, 0.5f}, {240.0f, -58.0f}, {60.0f, 60.0f}), "");
   Caption(*Box(*row, "AwardText", {0.0f, 0.5f}, {282.0f, -56.0f}, {300.0f, 60.0f}, {0.0f, 0.5f}),
