@@ -1,6 +1,7 @@
 #include "data/UserData.h"
 
 #include "data/RuntimeConfig.h"
+#include "data/TimeAway.h"
 #include "data/Utils.h"
 #include "engine/device/Application.h"
 
@@ -17,7 +18,8 @@ std::unique_ptr<UserData> UserData::CreateDefault(int id) {
 }
 
 void UserData::OnFirstRead(bool created) {
-  RuntimeConfig::OfflineCoin_LogoutTime = -Utils::GetTimeSpan(LogOutTime);
+  RuntimeConfig::OfflineCoin_LogoutTime = TimeAway::Measure(*this);
+  TimeAway::Stamp();
   if (created) {
     RuntimeConfig::ShowSplashAd = false;
     RuntimeConfig::FirstLoading = true;
@@ -27,6 +29,7 @@ void UserData::OnFirstRead(bool created) {
 void UserData::Logout(const std::string& time) {
   LogOutTime = time;
   SaveData();
+  TimeAway::Stamp();
 }
 
 void UserData::UpdateSigninDay() {
