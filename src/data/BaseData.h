@@ -16,11 +16,16 @@
 // engine::Json maps: int, float, bool, std::string, vectors, maps keyed by text. The key
 // member (an int) should come first; members before it make the key lookup log an error.
 //
+// A record kind whose members need more than their JSON type to be readable (amounts that must
+// parse) declares `bool Readable(std::string& why) const`; a record that fails it is treated
+// as unreadable.
+//
 // Defaults are the members' initialisers. A record kind whose defaults need more than its id
 // (the current time, a table) declares `static std::unique_ptr<T> CreateDefault(int id)`;
 // one that reacts to being loaded or created in this process declares
 // `void OnFirstRead(bool created)`. GameData::Get<T>(id) then loads, creates and caches it.
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -122,6 +127,11 @@ class Record : public BaseData {
     bool ok = true;
     std::apply([&](const auto&... member) { ((ok = ok && ReadMember(json, member, error)), ...); },
                Derived::Members());
+    if constexpr (requires(const Derived& d, std::string& why) {
+                    { d.Readable(why) } -> std::same_as<bool>;
+                  }) {
+      if (ok) ok = Self().Readable(error);
+    }
     return ok;
   }
 

@@ -66,8 +66,8 @@ class GameData {
  private:
   template <typename T>
   static std::unique_ptr<T> LoadOrCreate(int id);
-  // Copies the unreadable text under key to a backup key and logs both.
-  static void KeepCorrupt(const std::string& key);
+  // Copies the unreadable text under key to a backup key; one line says why and where.
+  static void KeepCorrupt(const std::string& key, const std::string& why);
 
   std::unordered_map<std::type_index, std::map<int, std::unique_ptr<BaseData>>> records_;
 };
@@ -84,8 +84,9 @@ std::unique_ptr<T> GameData::LoadOrCreate(int id) {
   const std::string key = std::string(T::kClassName) + std::to_string(id);
   std::unique_ptr<T> record;
   if (PlayerprefsDataService::IsDataExit(key)) {
-    record = PlayerprefsDataService::GetData<T>(key);
-    if (!record) KeepCorrupt(key);
+    std::string why;
+    record = PlayerprefsDataService::GetData<T>(key, &why);
+    if (!record) KeepCorrupt(key, why);
   }
   const bool created = !record;
   if (created) {

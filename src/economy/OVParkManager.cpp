@@ -1,6 +1,9 @@
 #include "economy/OVParkManager.h"
 
+#include <climits>
+
 #include "economy/Analytics.h"
+#include "economy/RecordRange.h"
 #include "engine/core/Log.h"
 
 namespace Orvane {
@@ -12,6 +15,10 @@ OVParkManager::OVParkManager(Transporter& firstTransporter, EconomyData& data, c
       record_(&data.FactoryManagerData()),
       lastTransporter_(&firstTransporter) {
   data_.UserGameData();
+  ClampToRange(*record_, record_->ParkCounter, 1,
+               static_cast<int>(OVGameConfig::DefaultParkID.size()), "ParkCounter");
+  ClampToRange(*record_, record_->NextParkMakeTime, 0, INT_MAX, "NextParkMakeTime");
+  ClampToRange(*record_, record_->AD, 0, INT_MAX, "AD");
   const int count =
       std::min<int>(record_->ParkCounter, static_cast<int>(OVGameConfig::DefaultParkID.size()));
   for (int i = 0; i < count; ++i)
