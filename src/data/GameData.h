@@ -44,6 +44,14 @@ class GameData {
   T& GetSingle() {
     return Get<T>(0);
   }
+  // The record of kind T with primary key id when it is in use already; nullptr otherwise.
+  template <typename T>
+  T* Find(int id) {
+    auto kind = records_.find(std::type_index(typeid(T)));
+    if (kind == records_.end()) return nullptr;
+    auto it = kind->second.find(id);
+    return it == kind->second.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
 
   // The stored record of kind T under id, read afresh; nullptr when the store has none or its
   // text cannot be read. Not cached.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameRun.h"
+#include "content/scenes/SaveNoticeDialog.h"
 #include "core/startup/GameEntry.h"
 #include "data/UserData.h"
 #include "economy/EconomyRecords.h"
@@ -188,6 +189,20 @@ TEST_F(FrameClockTest, DeferredRecordChangesAreSavedAndCommittedOnPauseAndOnQuit
     EXPECT_EQ(stored["RebuildTimes"].get<int>(), rebuilds) << leave.name;
     engine.NotifyPause(false);
   }
+}
+
+TEST_F(StartupTest, ASaveNoticeIsShownOnceInTheGameSceneAndClosedByItsButton) {
+  content::SaveNoticeDialog::SetPending("Your save file was damaged. It was kept as x.");
+  run_.SkipConsent();
+  ASSERT_TRUE(run_.harness.Boot("Boot"));
+  ASSERT_TRUE(run_.harness.StepUntil([&] { return run_.PageOpen(); }, 2.0));
+  run_.harness.Step(2);
+  EXPECT_EQ(run_.harness.TextAt("SaveNotice/Panel/Body"),
+            "Your save file was damaged. It was kept as x.");
+  EXPECT_TRUE(content::SaveNoticeDialog::Pending().empty());
+  ASSERT_TRUE(run_.harness.ClickNode("SaveNotice/Panel/Ok"));
+  run_.harness.Step(2);
+  EXPECT_EQ(run_.harness.Find("SaveNotice"), nullptr);
 }
 
 }  // namespace

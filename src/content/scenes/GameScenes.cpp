@@ -4,6 +4,7 @@
 
 #include "content/scenes/BootAdPlayer.h"
 #include "content/scenes/PrivacyDialog.h"
+#include "content/scenes/SaveNoticeDialog.h"
 #include "content/scenes/SceneParts.h"
 #include "core/game/KTGameCtr.h"
 #include "core/game/SceneRoot.h"
@@ -57,6 +58,7 @@ void BuildMain(engine::Scene& scene) {
 void BuildGame(engine::Scene& scene) {
   AddMainCamera(scene);
   scene.CreateRoot(Orvane::SceneRoot::kName)->AddComponent<Orvane::SceneRoot>();
+  SaveNoticeDialog::ShowPending(scene);
 }
 
 }  // namespace
