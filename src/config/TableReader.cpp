@@ -37,6 +37,8 @@ engine::Json LoadTableJson(std::string_view path) {
   } catch (const engine::Json::parse_error& e) {
     FailTable(path, "is damaged: not JSON (broken at byte " + std::to_string(e.byte) + ")",
               ConfigError::Kind::Damaged);
+  } catch (const engine::Json::exception&) {
+    FailTable(path, "is damaged: it holds a number too large to read", ConfigError::Kind::Damaged);
   }
   if (!json.is_array())
     FailTable(path, "is damaged: not a JSON array of rows", ConfigError::Kind::Damaged);

@@ -9,16 +9,20 @@ namespace Orvane {
 
 namespace {
 
+constexpr double kMaxGroupValue = 1e15;
+
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   return s;
 }
 
+// A group the number has: units beyond the top one would overflow it.
 bool IsIndex(std::string_view s) {
   int index = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), index);
-  return !s.empty() && ec == std::errc() && end == s.data() + s.size() && index >= 0;
+  return !s.empty() && ec == std::errc() && end == s.data() + s.size() && index >= 0 &&
+         index < static_cast<int>(BigNumber::kMaxGroups);
 }
 
 bool IsUnit(std::string_view unit) {
@@ -39,6 +43,11 @@ bool IsValue(std::string_view value, std::string& why) {
   }
   if (number < 0) {
     why = "a group is negative";
+    return false;
+  }
+  // Groups hold less than 1000; far larger values are damage, and would overflow.
+  if (number >= kMaxGroupValue) {
+    why = "a group is too large";
     return false;
   }
   return true;

@@ -228,6 +228,8 @@ std::optional<T> Utils::ReadBMSJson(std::string_view text, std::string* why) {
     json = engine::Json::parse(text);
   } catch (const engine::Json::parse_error& e) {
     return fail("is not JSON (broken at byte " + std::to_string(e.byte) + ")");
+  } catch (const engine::Json::exception&) {
+    return fail("holds a number too large to read");
   }
   if (!json.is_object() || !json.contains("data")) return fail("has no member \"data\"");
   try {

@@ -138,6 +138,9 @@ TEST_F(OVGameConfigTables, BadTablesAreFatalConfigurationErrors) {
       {"a column of the wrong kind", R"([{"Level":1,"NeedLv":10,"GoldReward":"{0,1}"}])", true,
        "Config table ConfigFile/GameConfig/OVPlayerConfig: row 1 column \"NeedLv\" is not a text"},
       {"no rows", "[]", true, "Config table ConfigFile/GameConfig/OVPlayerConfig: has no rows"},
+      {"a number too large to read", "[1e99999]", true,
+       "Config table ConfigFile/GameConfig/OVPlayerConfig: is damaged: it holds a number too "
+       "large"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -127,6 +127,7 @@ TEST_F(RemoteConfigTest, AnswersThatAreNotTheRecordKeepTheDefaults) {
       R"({"data":{"AdChannel":5}})",
       R"({"data":{"IsShowBannerAd":1}})",
       R"({"data":{"RewardADCode":["a",3]}})",
+      R"({"data":{"AdBoxTime":1e99999}})",
   };
   for (const char* body : bodies) {
     LocalHttpServer server(LocalHttpServer::Ok(body));
