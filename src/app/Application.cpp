@@ -123,6 +123,7 @@ int RunFrames(engine::Engine& engine, engine::RenderSystem& render, const Option
   if (options.headless) {
     engine::input::Screen::SetSize(540, 960);
     engine::HeadlessDriver driver(engine, options.dt);
+    driver.SetPaced(options.paced);
     const auto frames = driver.Run(options.frames, options.seconds);
     engine::Log::Infof("stopped after {} frames", frames);
     if (!options.screenshotPath.empty())

@@ -36,6 +36,8 @@ const std::vector<OptionSpec>& Specs() {
        [](Options& o, const std::string&, std::string&) { return o.help = true; }},
       {"--headless", nullptr, "no window or audio device; fixed frame time, as fast as possible",
        [](Options& o, const std::string&, std::string&) { return o.headless = true; }},
+      {"--paced", nullptr, "with --headless: frames no faster than the clock (soak tests, drills)",
+       [](Options& o, const std::string&, std::string&) { return o.paced = true; }},
       {"--frames", "N", "stop after N frames",
        [](Options& o, const std::string& v, std::string& why) {
          std::int64_t n = 0;
@@ -150,16 +152,18 @@ void Warn(const Options& o, std::vector<std::string>& warnings) {
   };
   const char* inTool = "with a save tool option";
   const char* inAutoplay = "with --autoplay";
-  for (const char* name : {"--headless", "--frames", "--seconds", "--dt", "--seed", "--screenshot",
-                           "--showcase", "--fullscreen", "--autoplay", "--report"})
+  for (const char* name : {"--headless", "--paced", "--frames", "--seconds", "--dt", "--seed",
+                           "--screenshot", "--showcase", "--fullscreen", "--autoplay", "--report"})
     unused(name, tool, inTool);
   if (tool) return;
-  for (const char* name : {"--frames", "--dt", "--screenshot", "--showcase", "--fullscreen"})
+  for (const char* name :
+       {"--paced", "--frames", "--dt", "--screenshot", "--showcase", "--fullscreen"})
     unused(name, autoplay, inAutoplay);
   if (autoplay) return;
   unused("--report", true, "without --autoplay");
   unused("--fullscreen", o.headless, "with --headless");
   unused("--dt", !o.headless, "without --headless (a window runs at the display's pace)");
+  unused("--paced", !o.headless, "without --headless (a window runs at the display's pace)");
 }
 
 }  // namespace

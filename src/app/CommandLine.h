@@ -14,6 +14,7 @@ namespace app {
 struct Options {
   bool help = false;
   bool headless = false;
+  bool paced = false;
   std::optional<std::int64_t> frames;
   std::optional<double> seconds;
   float dt = 1.0f / 60.0f;

@@ -3,6 +3,7 @@
 #include "data/RuntimeConfig.h"
 #include "data/TimeAway.h"
 #include "data/Utils.h"
+#include "engine/core/Log.h"
 #include "engine/device/Application.h"
 
 namespace Orvane {
@@ -19,6 +20,7 @@ std::unique_ptr<UserData> UserData::CreateDefault(int id) {
 
 void UserData::OnFirstRead(bool created) {
   RuntimeConfig::OfflineCoin_LogoutTime = TimeAway::Measure(*this);
+  engine::Log::Infof("time away: {} s", RuntimeConfig::OfflineCoin_LogoutTime);
   TimeAway::Stamp();
   if (created) {
     RuntimeConfig::ShowSplashAd = false;

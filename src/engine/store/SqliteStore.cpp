@@ -16,6 +16,8 @@
 #include <thread>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/store/StoreBackups.h"
 #include "engine/store/StoreSalvage.h"
@@ -233,6 +235,8 @@ struct SqliteStore::Impl {
   std::chrono::milliseconds retryDelay{0};
   bool backupFailureReported = false;
   StoreNotice notice;
+  // Why the file had to be read as it lies, when it could not be opened for writing.
+  std::string unwritable;
 
   ~Impl() { Close(); }
 
@@ -301,11 +305,11 @@ struct SqliteStore::Impl {
     if (sqlite3_db_readonly(db, "main") == 1) {
       // Kept open for reading (backups come from it); writing is retried.
       notice.kind = StoreNotice::Kind::ReadOnly;
-      notice.reason = "the file is read-only";
+      notice.reason = unwritable.empty() ? "the file is read-only" : unwritable;
       Log::Errorf(
-          "SqliteStore: \"{}\" is read-only: the saved game is loaded and played on in memory; "
-          "saving is retried",
-          path.string());
+          "SqliteStore: \"{}\" cannot be written ({}): the saved game is loaded and played on "
+          "in memory; saving is retried",
+          path.string(), notice.reason);
       failing = true;
       retryDelay = options.firstRetry;
       retryAt = Now() + retryDelay;
@@ -366,12 +370,41 @@ struct SqliteStore::Impl {
       return ReadOutcome::Unreadable;
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    const ReadOutcome outcome = ReadAll(reason);
+    ReadOutcome outcome = ReadAll(reason);
+    std::error_code ec;
+    const int code = sqlite3_errcode(db) & 0xFF;
+    const std::filesystem::path log = WithSuffix(path, "-wal");
+    const bool noLog =
+        !std::filesystem::exists(log, ec) || std::filesystem::file_size(log, ec) == 0;
+    if (outcome == ReadOutcome::Unreadable && noLog &&
+        (code == SQLITE_CANTOPEN || code == SQLITE_READONLY || code == SQLITE_IOERR ||
+         code == SQLITE_FULL)) {
+      // On a read-only mount or a full disk the log's index cannot be made. Without a log there
+      // is nothing it would add, and the file can be read as it lies.
+      unwritable = reason;
+      values.clear();
+      Close();
+      rc = sqlite3_open_v2(ImmutableUri().c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                           Vfs());
+      outcome = rc == SQLITE_OK ? ReadAll(reason) : Failure(reason, rc);
+    }
     if (outcome != ReadOutcome::Loaded) {
       values.clear();
       Close();
     }
     return outcome;
+  }
+
+  std::string ImmutableUri() const {
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(path).string()) {
+      if (c == '?' || c == '#' || c == '%') {
+        uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+      } else {
+        uri += c;
+      }
+    }
+    return uri + "?immutable=1";
   }
 
   static bool IsDamage(int rc) {
