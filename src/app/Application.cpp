@@ -94,11 +94,11 @@ int RunSaveTool(const Options& options) {
   return ImportSave(save, options.importPath);
 }
 
-// At debug level, once a second of play: the park ticks played and whether all of it is
-// committed (what the kill drill compares with the file after each kill).
+// At debug level, every park tick (0.1 s of play): the park ticks played and whether all of it
+// is committed, which the kill drill compares with the file after each kill.
 void LogProgress(float seconds, float& sinceLast) {
   sinceLast += seconds;
-  if (sinceLast < 1.0f || !engine::Log::Enabled(engine::LogLevel::Debug)) return;
+  if (sinceLast < 0.1f || !engine::Log::Enabled(engine::LogLevel::Debug)) return;
   sinceLast = 0.0f;
   if (auto* parks = Orvane::GameData::Instance().Find<Orvane::OVManagerData>(0)) {
     engine::Log::Debugf("progress: {} park ticks{}", parks->TickTime,
