@@ -49,9 +49,9 @@ std::filesystem::path SavePath(const Options& options) {
 std::string NoticeText(const engine::StoreNotice& notice) {
   using Kind = engine::StoreNotice::Kind;
   if (notice.kind == Kind::ReadOnly)
-    return "存档文件只读：游戏在内存中继续，一旦可以写入就会保存。\n"
-           "Your save file is read-only: the game goes on in memory and is saved as soon as the "
-           "file can be written.";
+    return "存档文件暂时无法写入：游戏在内存中继续，一旦可以写入就会保存。\n"
+           "Your save file cannot be written just now: the game goes on in memory and is saved "
+           "as soon as the file can be written.";
   if (notice.kind != Kind::Recovered) return {};
   if (notice.damagedCopy.empty())
     return fmt::format(
