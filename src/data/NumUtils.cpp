@@ -172,10 +172,14 @@ BigNumber NumUtils::Parse(std::string_view s) {
                             Trim(parts[1]));
       continue;
     }
-    // Units above the top one are folded into it.
+    // Units above the top one are folded into it, in one step: a unit in the billions would
+    // otherwise loop that many times.
     int u = *unit;
     constexpr int kTop = static_cast<int>(BigNumber::kMaxGroups) - 1;
-    for (; u > kTop; --u) amount *= BASE;
+    if (u > kTop) {
+      amount *= std::pow(static_cast<double>(BASE), u - kTop);
+      u = kTop;
+    }
     result.GrowTo(static_cast<std::size_t>(u) + 1);
     while (u >= 0) {
       // 2.3 × 1000 is 299.99999999999997 in binary: snap such values to the whole number

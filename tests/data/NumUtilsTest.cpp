@@ -63,6 +63,9 @@ TEST(NumUtilsTest, ParseFoldsUnitsAboveTheTopOne) {
   BigNumber n = NumUtils::Parse("{57,2}");
   ASSERT_EQ(n.Count(), 57u);
   EXPECT_FLOAT_EQ(n[56], 2000.0f);
+  EXPECT_FLOAT_EQ(NumUtils::Parse("{58,3}")[56], 3000000.0f);
+  // A unit far above the top folds in one step rather than once per unit.
+  EXPECT_EQ(NumUtils::Parse("{2000000000,1}").Count(), 57u);
 }
 
 TEST(NumUtilsTest, SplitStringDropsBracketsAndBraces) {
