@@ -30,6 +30,16 @@ constexpr std::array<std::uint64_t, 19> kPow10 = [] {
 // How many groups a non-zero word holds.
 std::size_t GroupsInWord(std::uint32_t w) { return w >= 1'000'000u ? 3 : (w >= kBase ? 2 : 1); }
 
+constexpr std::array<double, 23> kExactPow10 = [] {
+  std::array<double, 23> p{};
+  double v = 1.0;
+  for (auto& x : p) {
+    x = v;
+    v *= 10.0;
+  }
+  return p;
+}();
+
 // A factor as an exact decimal: value = m × (10^9)^shift, m below 10^17.
 struct Factor {
   std::uint64_t m = 0;
@@ -37,13 +47,43 @@ struct Factor {
   double value = 0.0;
 };
 
-// The shortest decimal that reads back as num (positive and finite), so 1.15f is 1.15 and not
-// 1.14999997615814208984375: the factors the game uses are decimals written as floats.
-Factor MakeFactor(float num) {
+// The decimal digits × 10^e10 with the fewest digits that read back as num, for factors from
+// 10^-21 to 10^21: at each length the nearest candidate is tried. (Checked against
+// std::to_chars for every float in that range.)
+bool ShortestDecimalQuickly(float num, std::uint64_t& digits, int& e10) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &num, sizeof bits);
+  const int biased = static_cast<int>((bits >> 23) & 0xFFu);
+  // floor(log10(num)) from the binary exponent, then one step up if needed.
+  int e = ((biased - 127) * 78913) >> 18;
+  if (e < -21 || e > 21) return false;
+  const double d = num;
+  const double next = e + 1 >= 0 ? kExactPow10[static_cast<std::size_t>(e + 1)]
+                                 : 1.0 / kExactPow10[static_cast<std::size_t>(-(e + 1))];
+  if (d >= next) ++e;
+  for (int length = 1; length <= 9; ++length) {
+    const int scale = length - 1 - e;
+    if (scale > 22 || scale < -22) return false;
+    const double power = kExactPow10[static_cast<std::size_t>(scale >= 0 ? scale : -scale)];
+    const double scaled = scale >= 0 ? d * power : d / power;
+    // Rounds to the nearest integer (the sum has no fraction bits left).
+    const double candidate = (scaled + 0x1.8p52) - 0x1.8p52;
+    const double back = scale >= 0 ? candidate / power : candidate * power;
+    if (static_cast<float>(back) == num) {
+      digits = static_cast<std::uint64_t>(candidate);
+      e10 = -scale;
+      return true;
+    }
+  }
+  return false;
+}
+
+void ShortestDecimal(float num, std::uint64_t& digits, int& e10) {
+  if (ShortestDecimalQuickly(num, digits, e10)) return;
   char text[32];
   const auto written = std::to_chars(text, text + sizeof text, num, std::chars_format::scientific);
   const char* p = text;
-  std::uint64_t digits = 0;
+  digits = 0;
   int count = 0;
   for (; p < written.ptr && *p != 'e'; ++p) {
     if (*p == '.') continue;
@@ -52,7 +92,15 @@ Factor MakeFactor(float num) {
   }
   int exponent = 0;
   std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), written.ptr, exponent);
-  int e10 = exponent - (count - 1);
+  e10 = exponent - (count - 1);
+}
+
+// The shortest decimal that reads back as num (positive and finite), so 1.15f is 1.15 and not
+// 1.14999997615814208984375: the factors the game uses are decimals written as floats.
+Factor MakeFactor(float num) {
+  std::uint64_t digits = 0;
+  int e10 = 0;
+  ShortestDecimal(num, digits, e10);
   while (digits % 10 == 0) {
     digits /= 10;
     ++e10;
@@ -60,7 +108,14 @@ Factor MakeFactor(float num) {
   Factor f;
   f.shift = e10 >= 0 ? e10 / 9 : -((-e10 + 8) / 9);
   f.m = digits * kPow10[static_cast<std::size_t>(e10 - 9 * f.shift)];
-  std::from_chars(text, written.ptr, f.value);
+  // Powers of ten up to 10^22 are exact doubles, so one product or quotient rounds correctly.
+  if (e10 >= 0 && e10 <= 22) {
+    f.value = static_cast<double>(digits) * kExactPow10[static_cast<std::size_t>(e10)];
+  } else if (e10 < 0 && e10 >= -22) {
+    f.value = static_cast<double>(digits) / kExactPow10[static_cast<std::size_t>(-e10)];
+  } else {
+    f.value = static_cast<double>(num);
+  }
   return f;
 }
 
@@ -71,10 +126,10 @@ const Factor& FactorOf(float num) {
     std::uint32_t key;
     Factor factor;
   };
-  thread_local std::array<Slot, 16> cache{};
+  thread_local std::array<Slot, 64> cache{};
   std::uint32_t bits;
   std::memcpy(&bits, &num, sizeof bits);
-  Slot& slot = cache[(bits * 0x9E3779B1u) >> 28];
+  Slot& slot = cache[(bits * 0x9E3779B1u) >> 26];
   // Key 0 is +0.0, which never gets here, so an empty slot never matches.
   if (slot.key != bits) {
     slot.key = bits;
@@ -103,6 +158,7 @@ inline void MultiplyWords(const std::uint32_t* words, std::size_t n, std::uint64
   std::uint64_t previousHigh = 0;
   std::uint64_t previousCarry = 0;
   bool ripple = false;
+#pragma GCC unroll 4
   for (std::size_t j = 0; j < n; ++j) {
     const std::uint64_t product = words[j] * m;
     const std::uint64_t high = product / kWordBase;

@@ -123,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MultipleTest,
                                          ProductCase{{300}, 1.0f / 3.0f, {100.000002f}},
                                          ProductCase{{0, 1}, 0.001f, {1}},
                                          ProductCase{{5}, 1e12f, {0, 0, 0, 0, 5}},
+                                         ProductCase{{5}, 1e25f, {0, 0, 0, 0, 0, 0, 0, 0, 50}},
+                                         ProductCase{{0, 0, 0, 0, 0, 0, 0, 0, 50}, 1e-25f, {5}},
                                          ProductCase{{0.5f}, 4.0f, {2}}));
 
 TEST(BigNumberTest, AMultipliedCostComparesAndSubtractsByValue) {
