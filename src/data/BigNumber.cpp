@@ -48,8 +48,8 @@ struct Factor {
 };
 
 // The decimal digits × 10^e10 with the fewest digits that read back as num, for factors from
-// 10^-21 to 10^21: at each length the nearest candidate is tried. (Checked against
-// std::to_chars for every float in that range.)
+// 10^-21 to 10^21: at each length the nearest candidate is tried. It agrees with
+// std::to_chars on every float of that range; beyond it std::to_chars is used.
 bool ShortestDecimalQuickly(float num, std::uint64_t& digits, int& e10) {
   std::uint32_t bits;
   std::memcpy(&bits, &num, sizeof bits);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -255,6 +257,53 @@ TEST(BigNumberPropertyTest, MultipleByADecimalIsExact) {
     Trim(whole);
     ASSERT_EQ(WholeOf(product), whole) << hundredths;
     ASSERT_NEAR(product.Fraction(), fraction, 1e-6) << hundredths;
+  }
+}
+
+// The groups of the decimal digits × 10^zeros.
+std::vector<int> DecimalGroups(const std::string& digits, int zeros) {
+  std::string all = digits + std::string(static_cast<std::size_t>(zeros), '0');
+  std::vector<int> g;
+  for (std::size_t end = all.size(); end > 0; end = end >= 3 ? end - 3 : 0) {
+    const std::size_t start = end >= 3 ? end - 3 : 0;
+    g.push_back(std::stoi(all.substr(start, end - start)));
+  }
+  Trim(g);
+  return g;
+}
+
+TEST(BigNumberPropertyTest, MultipleReadsTheFactorAsItsShortestDecimal) {
+  Amounts amounts(77);
+  std::vector<float> factors;
+  for (int k = -60; k <= 60; ++k) factors.push_back(std::ldexp(1.0f, k));
+  for (int k = -37; k <= 38; ++k) factors.push_back(std::stof("1e" + std::to_string(k)));
+  for (int round = 0; round < kRounds; ++round) {
+    std::uint32_t bits = 0;
+    // Any float from the smallest normal one to the largest.
+    bits = static_cast<std::uint32_t>(amounts.Pick(0x00800000u, 0x7F7FFFFFu));
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    factors.push_back(f);
+  }
+  // 10^60 × factor is whole for every factor above 10^-60.
+  std::vector<int> base(21, 0);
+  base.back() = 1;
+  for (float f : factors) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, f, std::chars_format::scientific);
+    const std::string written(text, end.ptr);
+    const std::size_t e = written.find('e');
+    std::string digits;
+    for (char c : written.substr(0, e)) {
+      if (c != '.') digits += c;
+    }
+    const int exponent = std::stoi(written.substr(e + 1));
+    const int zeros = exponent - static_cast<int>(digits.size() - 1) + 60;
+    ASSERT_GE(zeros, 0) << written;
+    BigNumber product = Make(base, 0.0f);
+    product.Multiple(f);
+    ASSERT_EQ(WholeOf(product), DecimalGroups(digits, zeros)) << written;
+    ASSERT_EQ(product.Fraction(), 0.0f) << written;
   }
 }
 
