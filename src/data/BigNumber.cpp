@@ -66,7 +66,8 @@ bool ShortestDecimalQuickly(float num, std::uint64_t& digits, int& e10) {
     if (scale > 22 || scale < -22) return false;
     const double power = kExactPow10[static_cast<std::size_t>(scale >= 0 ? scale : -scale)];
     const double scaled = scale >= 0 ? d * power : d / power;
-    // Rounds to the nearest integer (the sum has no fraction bits left).
+    // Rounds to the nearest integer: the sum has no fraction bits left (IEEE arithmetic in the
+    // default rounding mode, as everywhere in this program).
     const double candidate = (scaled + 0x1.8p52) - 0x1.8p52;
     const double back = scale >= 0 ? candidate / power : candidate * power;
     if (static_cast<float>(back) == num) {
@@ -382,7 +383,7 @@ BigNumber& BigNumber::Multiple(float num) {
     MultiplyByEdge(num);
     return *this;
   }
-  if (count_ == 1 && words_[0] == 0 && fraction_ == 0.0f) {
+  if (IsZero()) {
     Clear();
     return *this;
   }
@@ -419,8 +420,9 @@ BigNumber& BigNumber::Multiple(float num) {
     AddWhole(1, 0);
   }
   fraction_ = stored;
-  RecountFrom(top + 1);
-  if (count_ == 1 && words_[0] == 0 && fraction_ == 0.0f) Clear();
+  // One word more for a carry of the fraction's share.
+  RecountFrom(std::min<std::size_t>(top + 1, kWords - 1));
+  if (IsZero()) Clear();
   return *this;
 }
 
@@ -510,7 +512,7 @@ void BigNumber::MultiplyInGeneral(std::uint64_t m, int shift, double value) {
       std::min<std::size_t>(kWords - 1, static_cast<std::size_t>(std::max<long long>(
                                             0, static_cast<long long>(productWords) + shift)));
   RecountFrom(top);
-  if (count_ == 1 && words_[0] == 0 && fraction_ == 0.0f) Clear();
+  if (IsZero()) Clear();
 }
 
 int BigNumber::CompareTo(const BigNumber& n) const {
