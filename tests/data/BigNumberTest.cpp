@@ -127,6 +127,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, MultipleTest,
                                          ProductCase{{0, 0, 0, 0, 0, 0, 0, 0, 50}, 1e-25f, {5}},
                                          ProductCase{{0.5f}, 4.0f, {2}}));
 
+TEST(BigNumberTest, MultipleOfALongNumberKeepsItsGroupCount) {
+  std::vector<float> groups(51, 0.0f);
+  groups[0] = 0.25f;
+  groups[50] = 1.0f;
+  BigNumber n = Of(groups);
+  n.Multiple(3.0f);
+  EXPECT_EQ(n.Count(), 51u);
+  EXPECT_EQ(n.Whole(50), 3u);
+  EXPECT_EQ(n.Fraction(), 0.75f);
+}
+
 TEST(BigNumberTest, AMultipliedCostComparesAndSubtractsByValue) {
   BigNumber cost(2000000);
   cost.Multiple(1.15f);
