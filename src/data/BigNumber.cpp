@@ -190,6 +190,59 @@ void MultiplyWords(const std::uint32_t* words, std::size_t n, std::uint64_t m, s
   }
 }
 
+// words[0..n) × m in place, shifted down by `down` words (0 or 1): words[0..n+1-down) get the
+// product and the word shifted below word 0 is returned. The same steps as MultiplyWords;
+// each word is read before the one below it is written.
+template <bool kNarrow>
+inline std::uint64_t MultiplyWordsInPlace(std::uint32_t* words, std::size_t n, std::uint64_t m,
+                                          std::size_t down) {
+  const auto split = [](std::uint64_t sum) -> std::uint64_t {
+    if constexpr (kNarrow) {
+      return static_cast<std::uint32_t>(sum) / static_cast<std::uint32_t>(kWordBase);
+    } else {
+      return sum / kWordBase;
+    }
+  };
+  std::uint32_t* out = words - down;
+  std::uint64_t below = 0;
+  std::uint64_t previousHigh = 0;
+  std::uint64_t previousCarry = 0;
+  bool ripple = false;
+#pragma GCC unroll 4
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::uint64_t product = words[j] * m;
+    const std::uint64_t high = product / kWordBase;
+    const std::uint64_t sum = product - high * kWordBase + previousHigh;
+    const std::uint64_t carry = split(sum);
+    const std::uint64_t value = sum - carry * kWordBase + previousCarry;
+    ripple |= value >= kWordBase;
+    if (j >= down) {
+      out[j] = static_cast<std::uint32_t>(value);
+    } else {
+      below = value;
+    }
+    previousHigh = high;
+    previousCarry = carry;
+  }
+  const std::uint64_t carry = split(previousHigh);
+  const std::uint64_t last = previousHigh - carry * kWordBase + previousCarry;
+  ripple |= last >= kWordBase;
+  out[n] = static_cast<std::uint32_t>(last);
+  out[n + 1] = static_cast<std::uint32_t>(carry);
+  if (!ripple) return below;
+  if (down == 1 && below >= kWordBase) {
+    below -= kWordBase;
+    out[1] += 1;
+  }
+  for (std::size_t j = down; j <= n; ++j) {
+    if (out[j] >= kWordBase) {
+      out[j] -= static_cast<std::uint32_t>(kWordBase);
+      out[j + 1] += 1;
+    }
+  }
+  return below;
+}
+
 // 10^-9k: the weight of a word shifted k words below word 0.
 constexpr std::array<double, 4> kBelowWord = {1.0, 1e-9, 1e-18, 1e-27};
 
@@ -395,19 +448,13 @@ BigNumber& BigNumber::Multiple(float num) {
     return *this;
   }
   const std::size_t used = (count_ + 2u) / 3u;
-  std::uint64_t product[kWords + 3];
-  MultiplyWords(words_.data(), used, factor.m, product);
+  const std::size_t down = factor.shift == 0 ? 0 : 1;
+  const std::uint64_t below =
+      factor.m <= kMaxNarrow ? MultiplyWordsInPlace<true>(words_.data(), used, factor.m, down)
+                             : MultiplyWordsInPlace<false>(words_.data(), used, factor.m, down);
   double fraction = static_cast<double>(fraction_) * factor.value;
-  std::size_t top = used;
-  if (factor.shift == 0) {
-    for (std::size_t j = 0; j <= used + 1; ++j) words_[j] = static_cast<std::uint32_t>(product[j]);
-    top = used + 1;
-  } else {
-    fraction += static_cast<double>(product[0]) * 1e-9;
-    for (std::size_t j = 1; j <= used + 1; ++j) {
-      words_[j - 1] = static_cast<std::uint32_t>(product[j]);
-    }
-  }
+  const std::size_t top = used + 1 - down;
+  if (down == 1) fraction += static_cast<double>(below) * 1e-9;
   // The old fraction's share (below the factor) and the words shifted below word 0.
   if (fraction >= 1.0) {
     const auto whole = static_cast<std::uint64_t>(fraction);
@@ -601,14 +648,33 @@ std::string BigNumber::ToStringWithoutUnit() const {
   char text[kMaxGroups * 10 + 16];
   char* p = text;
   *p++ = '[';
-  for (std::size_t i = count_; i-- > 0;) {
+  const auto pair = [&](std::size_t i, std::uint32_t value) {
     std::memcpy(p, prefixes[i].text, sizeof prefixes[i].text);
     p += prefixes[i].length;
-    const Digits& d = kDigits[Whole(i)];
+    const Digits& d = kDigits[value];
     std::memcpy(p, d.text, sizeof d.text);
     p += d.length;
     std::memcpy(p, "},", 2);
     p += 2;
+  };
+  // The top word may hold fewer than three groups; the words below it hold three each.
+  std::size_t k = (count_ - 1u) / 3u;
+  const std::uint32_t top = words_[k];
+  switch (count_ - 3u * k) {
+    case 3:
+      pair(3 * k + 2, top / 1'000'000u);
+      [[fallthrough]];
+    case 2:
+      pair(3 * k + 1, top / kBase % kBase);
+      [[fallthrough]];
+    default:
+      pair(3 * k, top % kBase);
+  }
+  while (k-- > 0) {
+    const std::uint32_t w = words_[k];
+    pair(3 * k + 2, w / 1'000'000u);
+    pair(3 * k + 1, w / kBase % kBase);
+    pair(3 * k, w % kBase);
   }
   p[-1] = ']';
   return std::string(text, static_cast<std::size_t>(p - text));
