@@ -38,7 +38,8 @@ class BigNumber {
 
   // Replaces the value by sum(groups[i] * 1000^i), brought into the normal form: fractions of
   // upper groups are carried down (each group read as the shortest decimal that names its
-  // float), groups of 1000 and more carry up, negative or NaN groups count as zero.
+  // float), groups of 1000 and more carry up, negative or NaN groups count as zero, and a sum
+  // at or beyond 1000^57 keeps the largest value (with one warning). The sign is kept.
   void SetData(std::span<const float> groups);
   std::vector<float> GetData() const;
   std::size_t Count() const { return count_; }
