@@ -26,9 +26,9 @@ constexpr const char* kTaskWindow = "Home/TaskWindow";
 // The first group half done: level 2 reached (collected), 6 of 10 boats, the video watched.
 const FeatureRun::Records kTaskProgress = {
     {"UserGameData0",
-     R"({"ID":0,"Level":2,"Gold":"{tK,12},{0,480}","Diamond":35,"IsModify":false})"},
+     R"({"ID":0,"Level":2,"Gold":"[{tK,12},{0,480}]","Diamond":35,"IsModify":false})"},
     {"TrackData0",
-     R"({"ID":0,"UsedGold":"{tK,1},{0,250}","WatchedAd":1,"FinishBoats":6,"IsModify":false})"},
+     R"({"ID":0,"UsedGold":"[{tK,1},{0,250}]","WatchedAd":1,"FinishBoats":6,"IsModify":false})"},
     {"TaskData0", R"({"ID":0,"atTaskGroup":0,"FinishTasks":"{1}","FinishBox":1,"IsModify":false})"},
 };
 
