@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/features/Features.h"
+#include "content/hud/HudContent.h"
 #include "content/scenes/BootAdPlayer.h"
 #include "content/scenes/PrivacyDialog.h"
 #include "content/scenes/SaveNoticeDialog.h"
@@ -13,7 +15,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
-#include "features/tutorial/NewHandCtr.h"
 #include "game/DontDestoryOnLoadSence.h"
 #include "game/GameEntry.h"
 #include "game/KTGameCtr.h"
@@ -80,9 +81,9 @@ void DeclareGameSettings() {
 void RegisterGameScenes(engine::Engine& engine) {
   DeclareGameSettings();
   Orvane::KTGameCtr::RegisterClass();
-  Orvane::NewHandCtr::RegisterClass();
+  RegisterFeatures();
   engine::Resources::RegisterPrefab("UI/KTLoading", BuildKTLoading);
-  engine::Resources::RegisterPrefab("UI/KTPage", BuildKTPage);
+  RegisterHudContent();
   Orvane::NativeLibrary::SetPrivacyDialog(
       [](std::function<void()> accept, std::function<void()> reject) {
         PrivacyDialog::Show(std::move(accept), std::move(reject));
