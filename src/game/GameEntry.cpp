@@ -8,8 +8,6 @@
 #include "core/InputCenter.h"
 #include "core/NativeControllerActivator.h"
 #include "core/UIRoot.h"
-#include "game/AppLoading.h"
-#include "game/DeviceTier.h"
 #include "core/ui/UIManager.h"
 #include "data/GameData.h"
 #include "data/PlayerprefsDataService.h"
@@ -21,6 +19,8 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "game/AppLoading.h"
+#include "game/DeviceTier.h"
 #include "services/ConfigModel.h"
 #include "services/LanguageAdapter.h"
 #include "services/Localization.h"
@@ -129,6 +129,8 @@ void GameEntry::FixedUpdate() {
 void GameEntry::OnApplicationPause(bool paused) {
   AdUtils::OnApplicationPause(paused);
   if (paused) {
+    // Deferred records are written before the store commits on the way out.
+    PlayerprefsDataService::UpdateDataList();
     UMManager::Instance().AppPause();
     ReportOnlineTime();
   } else {
@@ -150,6 +152,7 @@ void GameEntry::OnApplicationFocus(bool focused) {
 void GameEntry::OnApplicationQuit() {
   UMManager::Instance().AppPause();
   StampLogout();
+  PlayerprefsDataService::UpdateDataList();
 }
 
 void GameEntry::ReportOnlineTime() {

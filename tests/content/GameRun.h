@@ -7,8 +7,6 @@
 #include "content/scenes/GameScenes.h"
 #include "core/ControllerManager.h"
 #include "core/GameStatus.h"
-#include "game/KTGameCtr.h"
-#include "game/AppLoading.h"
 #include "core/ui/UIManager.h"
 #include "data/GameData.h"
 #include "data/PlayerprefsDataService.h"
@@ -18,6 +16,9 @@
 #include "engine/core/Json.h"
 #include "engine/core/Settings.h"
 #include "engine/resources/Resources.h"
+#include "game/AppLoading.h"
+#include "game/KTGameCtr.h"
+#include "hud/page/KTInputReceiver.h"
 #include "services/ServiceSettings.h"
 #include "support/TestSupport.h"
 #include "support/harness/Harness.h"
@@ -76,6 +77,7 @@ class GameRun {
     Orvane::AppLoading::Destroy();
     Orvane::GameStatus::Continue();
     Orvane::KTGameCtr::isClick = false;
+    Orvane::KTInputReceiver::index = 1;
     Orvane::RuntimeConfig::OfflineCoin_LogoutTime = 0;
     Orvane::RuntimeConfig::FirstLoading = false;
   }

@@ -25,6 +25,8 @@ class HarbourEffectsTest : public HarbourFixture {
     save.boatSpeedLevel = 30;
     save.boothLevel = 30;
     Start(save);
+    // The page shows the first park once the tutorial is done; these look at the port.
+    Find(Orvane::ScenePlace::kRigName)->SetPosition({0, 0, Orvane::ScenePlace::kPortSlot});
     numbers = Find("UIRoot/Page/KTPage/Maingame/BaseUI/Full/Numtweens")
                   ->GetComponent<Orvane::NumTweens>();
     bubbles = Find("UIRoot/Page/KTPage/Maingame/BaseUI/Full/RoleExpressions")

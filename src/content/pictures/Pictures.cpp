@@ -1,7 +1,7 @@
 // Takes the pictures of the harbour that docs/pictures keeps: the game started on a prepared
 // save, run headless from a fixed seed, photographed offscreen at 540 x 960.
 //
-//   harborland_pictures OUT_DIR [NAME ...]
+//   harborland_harbour_pictures OUT_DIR [NAME ...]
 //
 // Without names it takes every picture. Each picture is a fresh start of the game in this
 // process: a memory store with the prepared records, the same seed, the same frames.
@@ -219,7 +219,7 @@ bool Take(const Shot& shot, const std::filesystem::path& out) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: harborland_pictures OUT_DIR [NAME ...]\n");
+    std::fprintf(stderr, "usage: harborland_harbour_pictures OUT_DIR [NAME ...]\n");
     return 2;
   }
   engine::Log::SetLevel(engine::LogLevel::Warning);

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "content/features/Features.h"
 #include "content/harbour/HarbourScene.h"
+#include "content/hud/HudContent.h"
 #include "content/scenes/BootAdPlayer.h"
 #include "content/scenes/PrivacyDialog.h"
+#include "content/scenes/SaveNoticeDialog.h"
 #include "content/scenes/SceneParts.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
@@ -13,7 +16,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
-#include "features/tutorial/NewHandCtr.h"
 #include "game/DontDestoryOnLoadSence.h"
 #include "game/GameEntry.h"
 #include "game/KTGameCtr.h"
@@ -55,6 +57,11 @@ void BuildMain(engine::Scene& scene) {
   entry->AddComponent<Orvane::GameEntry>();
 }
 
+void BuildGame(engine::Scene& scene) {
+  harbour::BuildHarbour(scene);
+  SaveNoticeDialog::ShowPending(scene);
+}
+
 }  // namespace
 
 void DeclareGameSettings() {
@@ -69,9 +76,9 @@ void DeclareGameSettings() {
 void RegisterGameScenes(engine::Engine& engine) {
   DeclareGameSettings();
   Orvane::KTGameCtr::RegisterClass();
-  Orvane::NewHandCtr::RegisterClass();
+  RegisterFeatures();
   engine::Resources::RegisterPrefab("UI/KTLoading", BuildKTLoading);
-  engine::Resources::RegisterPrefab("UI/KTPage", BuildKTPage);
+  RegisterHudContent();
   harbour::RegisterHarbourPrefabs();
   Orvane::NativeLibrary::SetPrivacyDialog(
       [](std::function<void()> accept, std::function<void()> reject) {
@@ -80,7 +87,7 @@ void RegisterGameScenes(engine::Engine& engine) {
   engine.RegisterScene("Boot", 0, BuildBoot);
   engine.RegisterScene(std::string(Orvane::Configs::kPrivacyScene), 1, BuildPrivacy);
   engine.RegisterScene(std::string(Orvane::Configs::kMainScene), 2, BuildMain);
-  engine.RegisterScene(Orvane::KTGameCtr::kScenePrefix, 3, harbour::BuildHarbour);
+  engine.RegisterScene(Orvane::KTGameCtr::kScenePrefix, 3, BuildGame);
 }
 
 }  // namespace content

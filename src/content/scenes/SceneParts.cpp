@@ -1,10 +1,8 @@
 #include "content/scenes/SceneParts.h"
 
-#include "content/harbour/EffectLayers.h"
 #include "core/UIRoot.h"
 #include "core/ui/UIBuilder.h"
 #include "core/ui/UILoading.h"
-#include "core/ui/UIPage.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -99,17 +97,6 @@ std::unique_ptr<engine::Node> BuildKTLoading() {
   engine::Node* tips =
       UIBuilder::Child(*root, "Tips", {0.5f, 0.0f}, {0.0f, 160.0f}, {900.0f, 80.0f});
   loading->txtTips = UIBuilder::Label(*tips, "", 40, engine::Color::white());
-  return root;
-}
-
-std::unique_ptr<engine::Node> BuildKTPage() {
-  auto root = MakeCanvasTree("KTPage");
-  root->AddComponent<Orvane::UIPage>();
-  // The scene's feedback layers, at the paths the main page keeps them.
-  engine::Node* full =
-      UIBuilder::Fill(*UIBuilder::Fill(*UIBuilder::Fill(*root, "Maingame"), "BaseUI"), "Full");
-  harbour::AddGoldNumbers(*UIBuilder::Fill(*full, "Numtweens"));
-  harbour::AddMoodBubbles(*UIBuilder::Fill(*full, "RoleExpressions"));
   return root;
 }
 

@@ -1,5 +1,6 @@
 #include "content/showcase/scene/UiAtlas.h"
 
+#include "content/showcase/scene/HudSprites.h"
 #include "content/showcase/scene/Palette.h"
 #include "engine/atlas/IconCanvas.h"
 #include "engine/atlas/SpriteAtlas.h"
@@ -131,6 +132,7 @@ const std::vector<std::string>& RegisterUiAtlas() {
   atlas.Add("bar_fill", Bar(palette::Accent), 17, 17, 17, 17);
   for (int mood = 1; mood <= 5; ++mood) atlas.Add(std::to_string(mood), Mood(mood));
   atlas.Add("AppIcon", AppIcon());
+  AddHudSprites(atlas);
   engine::atlas::AddSvgFolder(atlas, engine::Resources::Root() / "Atlas");
   for (const auto& sprite : atlas.Build()) names.push_back(sprite->name);
   return names;
