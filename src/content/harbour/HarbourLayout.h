@@ -49,9 +49,9 @@ inline constexpr float kLastRoadZ = -700.0f;
 // --- camera -------------------------------------------------------------------------------------
 // The camera's pose under the rig: behind and above the middle of the port, looking along +x.
 // With a 30 degree field of view a 540 x 960 screen shows about 85 units across at the middle
-// of the view and from x = -25 to x = 165 up it: the three docks at the port, a whole park at
-// its slot.
-inline constexpr engine::Vector3 kCameraOffset{-110.0f, 231.0f, 0.0f};
+// of the view and from x = -50 to x = 140 up it: the three docks at the port, a whole park at
+// its slot, with the first dock and the parks' queues clear of the bottom bar.
+inline constexpr engine::Vector3 kCameraOffset{-132.0f, 231.0f, 0.0f};
 inline constexpr float kCameraPitch = 55.0f;
 inline constexpr float kCameraFieldOfView = 30.0f;
 
