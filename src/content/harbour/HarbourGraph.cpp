@@ -56,10 +56,10 @@ std::shared_ptr<engine::paths::PathGraph> Build() {
     const float outside = park::kFenceSide + 6.0f;
     add(b + GateIn, {kRoadX, 0, z + outside});
     add(b + Enter, {kRoadX, 0, z + kEntranceZ});
-    add(b + LaneIn, {kSideLaneX, 0, z + outside});
-    add(b + LaneOut, {kSideLaneX, 0, z - outside});
-    add(b + WayA, park::kExitWayA + Vector3{0, 0, z});
-    add(b + WayB, park::kExitWayB + Vector3{0, 0, z});
+    add(b + LaneIn, {kParkX + kSideLaneX, 0, z + outside});
+    add(b + LaneOut, {kParkX + kSideLaneX, 0, z - outside});
+    add(b + WayA, park::kExitWayA + Vector3{kParkX, 0, z});
+    add(b + WayB, park::kExitWayB + Vector3{kParkX, 0, z});
     add(b + Gate, {kRoadX, 0, z - park::kFenceSide});
     add(b + GateOut, {kRoadX, 0, z - outside});
     const float next =

@@ -30,17 +30,25 @@ inline constexpr float kBoothZ = -8.6f;
 // onto it at (7 - k) / 8 of its length, where the simulation puts it.
 inline constexpr float kWindowZ = -kPierSpacing * 0.5f;
 inline constexpr float kQueueStartZ = kPierSpacing * 7.5f;
-// The promenade behind the booths and the road along the harbour.
+// The promenade behind the booths.
 inline constexpr float kPromenadeZ = -42.0f;
-inline constexpr float kRoadX = 45.0f;
 
 // --- parks ------------------------------------------------------------------------------------
 // The park views, one per park slot of the build site (the camera rig's slots are a few units
 // off for the second park).
 inline constexpr std::array<float, 4> kParkZ = {-173.0f, -335.0f, -482.8f, -627.6f};
+// The park views stand this much nearer the camera than the port's frame, so that the camera's
+// one pose frames the three docks at the port and a whole park at its slot.
+inline constexpr float kParkX = -25.0f;
+// In a park's frame: where the road runs through its two gates.
+inline constexpr float kParkRoadX = 45.0f;
+// The road along the harbour, in the world: from the port's promenade through every park's
+// gates to the exit.
+inline constexpr float kRoadX = kParkX + kParkRoadX;
 // In a park's frame: the entrance gate on its port side, the exit gate on the far side.
 inline constexpr float kGateZ = 46.0f;
 inline constexpr float kEntranceZ = 38.0f;
+// The lane round the outside of a park, for those who walk past it (in the park's frame).
 inline constexpr float kSideLaneX = -8.0f;
 // The exit of the harbour at the far end of the road.
 inline constexpr float kExitZ = -760.0f;

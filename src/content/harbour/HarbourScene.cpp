@@ -57,7 +57,7 @@ void House(Merged& m, Vector3 at, float yaw, Color roof) {
 
 void BuildWorld(Node& world) {
   // The sea all round, a lighter band along the coast, and a few wave streaks.
-  AddPart(world, "Sea", Mesh::Plane(), palette::Sea, {80, kSeaLevel, -200}, {120, 1, 150});
+  AddPart(world, "Sea", Mesh::Plane(), palette::Sea, {80, kSeaLevel, -200}, {300, 1, 300});
   Merged water;
   for (int i = 0; i < 40; ++i) {
     const float x = -60.0f + static_cast<float>((i * 37) % 240);
@@ -101,12 +101,13 @@ void BuildWorld(Node& world) {
   }
   land.Add(Mesh::Box(), palette::Path, {kRoadX, 0.03f, (from + kExitZ) * 0.5f},
            {6.0f, 0.06f, from - kExitZ});
+  const float laneX = kParkX + kSideLaneX;
   for (float z : kParkZ) {
-    land.Add(Mesh::Box(), palette::Path, {kSideLaneX, 0.03f, z}, {3.0f, 0.06f, 100.0f});
-    land.Add(Mesh::Box(), palette::Path, {(kSideLaneX + kRoadX) * 0.5f, 0.03f, z + 50.0f},
-             {kRoadX - kSideLaneX, 0.06f, 3.0f});
-    land.Add(Mesh::Box(), palette::Path, {(kSideLaneX + kRoadX) * 0.5f, 0.03f, z - 50.0f},
-             {kRoadX - kSideLaneX, 0.06f, 3.0f});
+    land.Add(Mesh::Box(), palette::Path, {laneX, 0.03f, z}, {3.0f, 0.06f, 100.0f});
+    land.Add(Mesh::Box(), palette::Path, {(laneX + kRoadX) * 0.5f, 0.03f, z + 50.0f},
+             {kRoadX - laneX, 0.06f, 3.0f});
+    land.Add(Mesh::Box(), palette::Path, {(laneX + kRoadX) * 0.5f, 0.03f, z - 50.0f},
+             {kRoadX - laneX, 0.06f, 3.0f});
   }
   // The harbour's exit: a gate at the end of the road.
   for (float x : {kRoadX - 6.0f, kRoadX + 6.0f})
@@ -136,7 +137,7 @@ void BuildWorld(Node& world) {
     Tree(land, shadows, {110.0f + static_cast<float>((i * 7) % 30), 0, z - 3.0f}, h + 1.0f);
   }
   for (const Vector3 t :
-       {Vector3{-12, 0, kQuayZ - 40}, Vector3{22, 0, kQuayZ - 36}, Vector3{30, 0, kQuayZ - 48},
+       {Vector3{-12, 0, kQuayZ - 40}, Vector3{34, 0, kQuayZ - 36}, Vector3{40, 0, kQuayZ - 48},
         Vector3{84, 0, kQuayZ - 34}, Vector3{100, 0, kQuayZ - 50}, Vector3{130, 0, kQuayZ - 40}})
     Tree(land, shadows, t, 5.0f);
   land.Into(world, "Land");
@@ -174,8 +175,8 @@ void BuildPort(Node& root) {
 
 void BuildParks(Node& root) {
   for (int p = 0; p < graph::kParks; ++p) {
-    Node* n =
-        AddView(root, "Park" + std::to_string(p + 1), {0, 0, kParkZ[static_cast<std::size_t>(p)]});
+    Node* n = AddView(root, "Park" + std::to_string(p + 1),
+                      {kParkX, 0, kParkZ[static_cast<std::size_t>(p)]});
     auto* view = n->AddComponent<Orvane::ScenePark>();
     view->EnterGamePoint = graph::Entrance(p);
     view->nodes.push_back({graph::Entrance(p), graph::NextOf(p)});

@@ -26,8 +26,8 @@ const ParkLook& LookOf(int parkID) {
 
 std::vector<engine::Vector3> QueuePoints(const ParkLook& look) {
   const float foot = kTowerCenter.z + look.towerRadius;
-  return {{kRoadX, 0, kEntranceZ - 0.5f},
-          {kRoadX, 0, 33.5f},
+  return {{kParkRoadX, 0, kEntranceZ - 0.5f},
+          {kParkRoadX, 0, 33.5f},
           {36.0f, 0, 33.5f},
           {36.0f, 0, 28.5f},
           {kTowerCenter.x, 0, 28.5f},

@@ -52,12 +52,12 @@ void Hedge(Merged& m, Vector3 a, Vector3 b) {
 
 // A gate arch across the road with the park's colours.
 void Gate(Merged& m, float z, const ParkLook& look) {
-  for (float x : {kRoadX - 5.0f, kRoadX + 5.0f}) {
+  for (float x : {kParkRoadX - 5.0f, kParkRoadX + 5.0f}) {
     m.Add(Mesh::Cylinder(), look.theme, {x, 3.2f, z}, {1.0f, 3.2f, 1.0f});
     m.Add(Mesh::Sphere(), look.accent, {x, 6.8f, z}, {1.4f, 1.4f, 1.4f});
   }
-  m.Add(Mesh::Box(), look.theme, {kRoadX, 6.0f, z}, {11.0f, 1.4f, 0.8f});
-  m.Add(Mesh::Box(), palette::Hull, {kRoadX, 6.0f, z}, {8.0f, 0.8f, 0.9f});
+  m.Add(Mesh::Box(), look.theme, {kParkRoadX, 6.0f, z}, {11.0f, 1.4f, 0.8f});
+  m.Add(Mesh::Box(), palette::Hull, {kParkRoadX, 6.0f, z}, {8.0f, 0.8f, 0.9f});
 }
 
 // A strip of footpath from a to b.
@@ -117,6 +117,36 @@ void Flowers(Merged& m, Vector3 at, const ParkLook& look) {
     m.Add(Mesh::Sphere(), i % 2 == 0 ? look.theme : look.accent,
           {at.x + 0.9f * std::sin(a), 0.75f, at.z + 0.9f * std::cos(a)}, {0.7f, 0.7f, 0.7f});
   }
+}
+
+// A picnic table under a parasol.
+void Parasol(Merged& m, Shadows& s, Vector3 at, Color color) {
+  m.Add(Mesh::Cylinder(), palette::Wood, {at.x, 1.1f, at.z}, {2.6f, 0.12f, 2.6f});
+  m.Add(Mesh::Cylinder(), palette::WoodDark, {at.x, 0.55f, at.z}, {0.3f, 0.55f, 0.3f});
+  m.Add(Mesh::Cylinder(), palette::Hull, {at.x, 2.6f, at.z}, {0.12f, 1.5f, 0.12f});
+  m.Add(Mesh::Cone(), color, {at.x, 4.4f, at.z}, {4.6f, 0.9f, 4.6f});
+  for (float z : {-1.9f, 1.9f})
+    m.Add(Mesh::Box(), palette::Wood, {at.x, 0.6f, at.z + z}, {2.2f, 0.12f, 0.6f});
+  s.Disc(at, 4.0f);
+}
+
+// A cart with a bunch of balloons on strings above it.
+void BalloonCart(Merged& m, Shadows& s, Vector3 at, const ParkLook& look) {
+  m.Add(Mesh::Box(), look.theme, {at.x, 1.1f, at.z}, {2.0f, 1.2f, 3.0f});
+  for (float z : {-1.0f, 1.0f})
+    m.Add(Mesh::Cylinder(), palette::Ink, {at.x + 1.0f, 0.45f, at.z + z}, {0.9f, 0.1f, 0.9f},
+          {0, 0, 90});
+  const Color colors[] = {palette::StripeRed, palette::Lemon, palette::StripeBlue, look.accent,
+                          palette::Candy};
+  for (int i = 0; i < 5; ++i) {
+    const float a = static_cast<float>(i) / 5.0f * 2.0f * kPi;
+    const Vector3 b{at.x + 0.9f * std::sin(a), 6.4f + 0.5f * static_cast<float>(i % 2),
+                    at.z + 0.9f * std::cos(a)};
+    m.Add(Mesh::Cylinder(), palette::Hull, {(at.x + b.x) * 0.5f, (1.7f + b.y) * 0.5f, b.z},
+          {0.05f, (b.y - 1.7f) * 0.5f, 0.05f});
+    m.Add(Mesh::Sphere(), colors[i], b, {1.3f, 1.5f, 1.3f});
+  }
+  s.Disc(at, 3.0f);
 }
 
 // The rails along both sides of the queue's switchback.
@@ -187,14 +217,14 @@ std::unique_ptr<Node> MakeParkRoot(const ParkLook& look) {
   // A lighter lawn inside the hedge, and the paths.
   m.Add(Mesh::Box(), Color::FromHex(0x9ADB78), {(kFenceNear + kFenceFar) * 0.5f, 0.02f, 0},
         {kFenceFar - kFenceNear, 0.04f, kFenceSide * 2.0f});
-  Path(m, {kRoadX, 0, kFenceSide + 2.0f}, {kRoadX, 0, kEntranceZ - 1.0f}, 5.0f);
-  Path(m, kExitWayA, {kRoadX, 0, -kFenceSide - 2.0f}, 4.0f);
-  Path(m, kExitWayB, {kRoadX, 0, -kFenceSide - 2.0f}, 4.0f);
+  Path(m, {kParkRoadX, 0, kFenceSide + 2.0f}, {kParkRoadX, 0, kEntranceZ - 1.0f}, 5.0f);
+  Path(m, kExitWayA, {kParkRoadX, 0, -kFenceSide - 2.0f}, 4.0f);
+  Path(m, kExitWayB, {kParkRoadX, 0, -kFenceSide - 2.0f}, 4.0f);
   // The hedge round the park with gaps for the gates.
   const float gap = 6.0f;
   for (float z : {kFenceSide, -kFenceSide}) {
-    Hedge(m, {kFenceNear, 0, z}, {kRoadX - gap, 0, z});
-    Hedge(m, {kRoadX + gap, 0, z}, {kFenceFar, 0, z});
+    Hedge(m, {kFenceNear, 0, z}, {kParkRoadX - gap, 0, z});
+    Hedge(m, {kParkRoadX + gap, 0, z}, {kFenceFar, 0, z});
   }
   Hedge(m, {kFenceNear, 0, -kFenceSide}, {kFenceNear, 0, kFenceSide});
   Hedge(m, {kFenceFar, 0, -kFenceSide}, {kFenceFar, 0, kFenceSide});
@@ -211,7 +241,7 @@ std::unique_ptr<Node> MakeParkRoot(const ParkLook& look) {
                           Vector3{12, 0, -40}, Vector3{20, 0, 40}, Vector3{24, 0, -40}})
     Tree(m, s, t, 5.0f);
   for (float z : {kFenceSide - 3.0f, -kFenceSide + 3.0f}) {
-    for (float x : {kRoadX - 7.0f, kRoadX + 7.0f}) {
+    for (float x : {kParkRoadX - 7.0f, kParkRoadX + 7.0f}) {
       m.Add(Mesh::Cylinder(), palette::Ink, {x, 2.0f, z}, {0.2f, 2.0f, 0.2f});
       m.Add(Mesh::Sphere(), palette::Lemon, {x, 4.2f, z}, {0.7f, 0.7f, 0.7f});
     }
@@ -241,6 +271,18 @@ std::unique_ptr<Node> MakeParkRoot(const ParkLook& look) {
   for (const Vector3 t : {Vector3{6, 0, 26}, Vector3{10, 0, 20}, Vector3{4, 0, -24},
                           Vector3{8, 0, -30}, Vector3{14, 0, -18}})
     Tree(m, s, t, 4.5f);
+  // A picnic lawn inside the near hedge, with a balloon seller.
+  Parasol(m, s, {13.0f, 0, -9.0f}, look.theme);
+  Parasol(m, s, {13.0f, 0, 10.0f}, look.accent);
+  Parasol(m, s, {3.5f, 0, 1.0f}, palette::StripeRed);
+  BalloonCart(m, s, {17.0f, 0, -21.0f}, look);
+  for (int i = 0; i < 12; ++i) {
+    const float z = -33.0f + static_cast<float>(i) * 6.0f;
+    if (z > -4.0f && z < 6.0f) continue;
+    m.Add(Mesh::Sphere(), palette::GrassDark, {1.2f, 0.6f, z}, {2.4f, 1.4f, 2.4f});
+    m.Add(Mesh::Sphere(), i % 2 == 0 ? look.theme : palette::Lemon, {1.4f, 1.3f, z + 0.5f},
+          {0.6f, 0.6f, 0.6f});
+  }
   m.Into(*root, "Scenery");
   s.Into(*root, "Shadows");
   return root;

@@ -17,10 +17,12 @@
 #include "content/showcase/scene/UiAtlas.h"
 #include "core/ControllerManager.h"
 #include "core/ObjPool.h"
+#include "core/ui/UIManager.h"
 #include "data/Encryption.h"
 #include "data/GameData.h"
 #include "data/PlayerprefsDataService.h"
 #include "data/UserGameData.h"
+#include "data/Utils.h"
 #include "economy/EconomyRecords.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -28,12 +30,15 @@
 #include "engine/core/Settings.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Offscreen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/Storage.h"
 #include "game/KTGameCtr.h"
+#include "hud/page/KTInputReceiver.h"
+#include "hud/page/KTPage.h"
 #include "scene/ScenePlace.h"
 #include "scene/park/ParkCar.h"
 #include "scene/park/ScenePark.h"
@@ -72,6 +77,8 @@ struct Shot {
   std::function<bool(Orvane::KTGameCtr&)> ready;
   // When set, the camera takes this pose instead (a wide view).
   bool wide = false;
+  // The park shown (with rigZ at its slot).
+  int park = 0;
 };
 
 void Prepare(const Save& s) {
@@ -154,7 +161,8 @@ std::vector<Shot> Shots() {
       const std::string name =
           "park-" + std::to_string(OVGameConfig::DefaultParkID[static_cast<std::size_t>(p)]) +
           "-stage" + std::to_string(stage);
-      shots.push_back({name, s, 70.0 + 25.0 * p, Orvane::ScenePlace::kParkSlots[p], RidersOn(p)});
+      shots.push_back(
+          {name, s, 70.0 + 25.0 * p, Orvane::ScenePlace::kParkSlots[p], RidersOn(p), false, p});
     }
   }
   Save all = threeDocks;
@@ -178,7 +186,12 @@ void ForgetProcessState() {
 
 bool Take(const Shot& shot, const std::filesystem::path& out) {
   ForgetProcessState();
-  engine::Storage::Install(std::make_unique<engine::MemoryStore>());
+  // The tutorial done and today's sign-in taken, so that no window covers the harbour.
+  auto store = std::make_unique<engine::MemoryStore>();
+  store->Set("MasterNewHandData0", R"({"ID":0,"FinishID":"{1,2,3,4,5,6}","IsModify":false})");
+  store->Set("UserData0", R"({"ID":0,"SigninDay":")" + Orvane::Utils::GetSystemDay() +
+                              R"(","SigninDays":1,"IsModify":false})");
+  engine::Storage::Install(std::move(store));
   engine::Random::Seed(kSeed);
   engine::Engine engine;
   engine::RenderSystem render(engine, nullptr);
@@ -196,16 +209,31 @@ bool Take(const Shot& shot, const std::filesystem::path& out) {
     engine::Log::Error("the game did not start for " + shot.name);
     return false;
   }
-  for (double extra = 0.0; shot.ready && !shot.ready(*game) && extra < 60.0; extra += kFrame)
+  // The page opens at the first park once the tutorial is done; the picture's place is the
+  // page's view too, so that its bars are that place's.
+  const int place = shot.rigZ == 0.0f ? 1 : 2 + shot.park;
+  auto* page =
+      dynamic_cast<Orvane::KTPage*>(Orvane::UIManager::Instance().GetUI(Orvane::KTGameCtr::kPage));
+  if (Orvane::KTInputReceiver* input = page ? page->InputReceiver() : nullptr) {
+    Orvane::KTInputReceiver::index = place;
+    input->SwitchFactory.Invoke(place);
+  }
+  // A second at least, for the page's bars to change over.
+  for (double extra = 0.0; extra < 61.0; extra += kFrame) {
+    if (extra >= 1.0 && (!shot.ready || shot.ready(*game))) break;
     engine.RunFrame(kFrame);
+  }
   engine::Node* rig = engine.Find(Orvane::ScenePlace::kRigName);
   if (rig) {
     rig->SetPosition({0, 0, shot.rigZ});
     if (shot.wide) {
       engine::Node* camera = rig->Find("Main Camera");
       // High over the sea off the port, looking across the docks down the coast to the parks.
-      camera->SetPosition({-160, 260, 170});
-      camera->LookAt({70, 0, -190});
+      camera->SetPosition({-190, 420, 460});
+      camera->LookAt({42, 0, -215});
+      if (auto* lens = camera->GetComponent<engine::Camera>()) lens->farClipPlane = 2500.0f;
+      // No player sees the harbour from here: the page stays out of this picture.
+      if (page) page->node().SetActive(false);
     }
   }
   // One more frame so that everything stands where the camera now looks.
