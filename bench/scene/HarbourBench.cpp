@@ -3,7 +3,8 @@
 // the scene (movers, figures, rides, effects) without drawing; BM_HarbourBuildFrame adds
 // culling and batching with the null renderer counting the draws a real one would issue, at the
 // port and at each park; BM_HarbourDrawGl draws the frame with OpenGL ES (Mesa's software
-// rasteriser on a machine without a GPU) and waits for it.
+// rasteriser on a machine without a GPU) and waits for it, counting the draws with the page and
+// without it (the scene's own).
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
@@ -38,6 +39,9 @@
 #include "engine/store/Storage.h"
 #include "game/KTGameCtr.h"
 #include "scene/ScenePlace.h"
+#include "scene/figures/CustomerManager.h"
+#include "scene/figures/SceneCustomer.h"
+#include "scene/port/SceneBoatView.h"
 #include "services/ServiceSettings.h"
 
 namespace {
@@ -47,7 +51,7 @@ using Orvane::OVGameConfig;
 
 void PrepareFullHarbour() {
   auto& port = GameData::Instance().Get<Orvane::OVPortData>(OVGameConfig::DefaultPortID);
-  const int lengths[3] = {8, 8, 28};
+  const int lengths[3] = {8, 8, 27};
   for (int d = 0; d < 3; ++d) {
     const int id = OVGameConfig::DefaultDockID[static_cast<std::size_t>(d)];
     if (d > 0) port.PortCounterUp(id);
@@ -107,6 +111,16 @@ Harbour& TheHarbour() {
 void BM_HarbourLogicFrame(benchmark::State& state) {
   Harbour& h = TheHarbour();
   for (auto _ : state) h.engine.RunFrame(1.0f / 60.0f);
+  // How full the harbour is: the figures standing in the scene and the boats on the water.
+  int figures = 0;
+  if (engine::Node* root = h.engine.Find("SceneRoot"))
+    figures = static_cast<int>(root->GetComponentsInChildren<Orvane::SceneCustomer>(false).size());
+  if (engine::Node* pool = h.engine.Find(Orvane::CustomerManager::kRootName))
+    figures += static_cast<int>(pool->GetComponentsInChildren<Orvane::SceneCustomer>(false).size());
+  state.counters["figures"] = figures;
+  if (engine::Node* boats = h.engine.Find("SceneRoot/Port/Boats"))
+    state.counters["boats"] =
+        static_cast<double>(boats->GetComponent<Orvane::SceneBoatView>()->boatObj.size());
 }
 BENCHMARK(BM_HarbourLogicFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
@@ -154,6 +168,12 @@ void BM_HarbourDrawGl(benchmark::State& state) {
     glFinish();
   }
   state.counters["draws"] = renderer.LastStats().drawCalls;
+  // The same frame without the page's canvases: the scene's own draws.
+  engine::RenderFrame scene = render.BuildFrame();
+  scene.canvas = engine::CanvasDrawList{};
+  renderer.Render(scene);
+  glFinish();
+  state.counters["sceneDraws"] = renderer.LastStats().drawCalls;
 }
 BENCHMARK(BM_HarbourDrawGl)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

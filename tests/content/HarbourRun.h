@@ -40,7 +40,7 @@ struct HarbourSave {
   // Every dock at its longest, every park open at its last stage with full queues.
   static HarbourSave Full() {
     HarbourSave s;
-    s.dockLengths = {8, 8, 28};
+    s.dockLengths = {8, 8, 27};
     s.boatSpeedLevel = 60;
     s.boatSizeLevel = 30;
     s.boothLevel = 60;

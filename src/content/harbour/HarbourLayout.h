@@ -20,7 +20,8 @@ inline constexpr float kQuayZ = -18.0f;
 inline constexpr std::array<float, 3> kDockX = {0.0f, 55.0f, 110.0f};
 // Piers along a dock; the spacing is the dock model's.
 inline constexpr float kPierSpacing = 9.41911f;
-inline constexpr int kDockPiers = 28;  // the longest dock the port table reaches
+// Room for the longest dock: the port table's last level leaves the third dock 27 piers long.
+inline constexpr int kDockPiers = 28;
 // Half the width of a dock's deck.
 inline constexpr float kDeckHalfWidth = 3.5f;
 // The booth of a dock, behind the root of its deck, in the dock's frame.
