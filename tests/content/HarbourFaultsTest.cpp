@@ -160,6 +160,25 @@ TEST_F(HarbourFaultsTest, ANewStageSendsItsRidersFiguresBackToThePoolAndSeatsThe
     EXPECT_EQ(figure->node().GetComponentInParent<Orvane::ParkCar>(), view->parkCar);
 }
 
+TEST_F(HarbourFaultsTest, EveryParksRideTakesItsSettingsFromItsParkEvenWithoutATableEntry) {
+  HarbourSave save = Busy();
+  save.dockLengths = {8, 8, 4};
+  save.seatLevels = {6, 6, 6, 6};
+  Start(save);
+  const auto& parks = game->factoryManager->Parks();
+  ASSERT_EQ(parks.size(), 4u);
+  for (std::size_t p = 0; p < parks.size(); ++p) {
+    Orvane::ScenePark* view = Park(static_cast<int>(p));
+    ASSERT_NE(view->parkCar, nullptr) << parks[p]->ParkID();
+    EXPECT_EQ(view->parkCar->car, parks[p]->gameCar.get()) << parks[p]->ParkID();
+    EXPECT_EQ(view->parkCar->hideSeat, parks[p]->Setting().hideSeat) << parks[p]->ParkID();
+    EXPECT_EQ(view->parkCar->ParkIDStr, std::to_string(parks[p]->ParkID()));
+  }
+  // The last park, which the settings table leaves out, seats and carries its riders too.
+  Orvane::ScenePark* last = Park(3);
+  ASSERT_TRUE(H().StepUntil([&] { return !last->parkCar->customers.empty(); }, 300.0));
+}
+
 TEST_F(HarbourFaultsTest, AParkWithoutExitsForItsEntranceSendsPassersByTheSceneExit) {
   Start(Busy());
   Orvane::ScenePark* view = Park(0);
