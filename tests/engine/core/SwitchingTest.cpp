@@ -71,6 +71,7 @@ TEST_F(SwitchingTest, ComponentsSwitchedOffAndOnOftenUpdateOncePerFrameWhileOn) 
   // Nodes switched off and on, and destroyed, leave the others untouched.
   counters[7]->node().SetActive(false);
   engine::Node::Destroy(&counters[8]->node());
+  counters.erase(counters.begin() + 8);
   engine_.RunFrame(0.02f);
   counters[7]->node().SetActive(true);
   for (Counter* c : counters) c->SetEnabled(true);
