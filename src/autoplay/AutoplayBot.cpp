@@ -130,8 +130,8 @@ void AutoplayBot::Act(double gameSeconds) {
 }
 
 void AutoplayBot::LevelUp() {
-  OVPlayer& player = *world_.player;
-  UserGameData& user = world_.data.UserGameData();
+  OVPlayer& player = world_.economy.Player();
+  UserGameData& user = world_.economy.Data().UserGameData();
   while (player.lvPoint.CanUpgrade(user.GetExp())) {
     BigNumber reward = player.LevelGoldReward();
     // The level-up window triples the reward for a watched advertisement.
@@ -139,16 +139,17 @@ void AutoplayBot::LevelUp() {
     user.AddGold(reward);
     player.UpgradeLv();
     if (listener_.milestone) listener_.milestone("level " + std::to_string(user.Level));
-    const bool couldUnlock = world_.parks->CanUnlockNextPark();
-    world_.parks->UnlockNextPark();
+    const bool couldUnlock = world_.economy.Parks().CanUnlockNextPark();
+    world_.economy.Parks().UnlockNextPark();
     if (couldUnlock && listener_.milestone) {
-      listener_.milestone("park " + std::to_string(world_.parks->NextParkID()) + " unlocked");
+      listener_.milestone("park " + std::to_string(world_.economy.Parks().NextParkID()) +
+                          " unlocked");
     }
   }
 }
 
 void AutoplayBot::NextPark() {
-  OVParkManager& parks = *world_.parks;
+  OVParkManager& parks = world_.economy.Parks();
   const int next = parks.NextParkID();
   if (next == 0) return;
   OVManagerData& rec = parks.Record();
@@ -158,7 +159,7 @@ void AutoplayBot::NextPark() {
   }
   if (rec.UnLock && !rec.NextParkMaking && !rec.NextParkComplete) {
     const BigNumber need = NumUtils::Parse(OVGameConfig::GetParkConfig(next).UnlockGold);
-    if (world_.data.UserGameData().GetGold().CompareTo(need) > 0) {
+    if (world_.economy.Data().UserGameData().GetGold().CompareTo(need) > 0) {
       parks.SetNextParkMaking();
       if (listener_.milestone) listener_.milestone("park " + std::to_string(next) + " building");
     }
@@ -171,7 +172,7 @@ void AutoplayBot::NextPark() {
 }
 
 void AutoplayBot::Rebuild() {
-  for (OVDock* dock : world_.port->Docks()) {
+  for (OVDock* dock : world_.economy.Port().Docks()) {
     if (dock->CurIsReDockTicket(dock->Record().TicketLevel) && dock->CuruserLevelIsEnough()) {
       dock->UnLockDockTicket();
       if (listener_.milestone) {
@@ -183,29 +184,29 @@ void AutoplayBot::Rebuild() {
 }
 
 void AutoplayBot::Ads(double gameSeconds) {
-  OVAd& ad = world_.ad;
+  OVAd& ad = world_.economy.Ad();
   if (ad.HasDoubleOffer()) ad.DoubleAdEnable();
   if (ad.isShow) ad.RightAdEnable(ad.adTypes[static_cast<std::size_t>(ad.curRightAd)]);
   if (ad.ISShowFlutter) {
     const auto& rewards = OVGameConfig::GetOVManagerConfig().GoldReward;
-    BigNumber amount = NumUtils::Parse(At(rewards, world_.data.UserGameData().Level));
+    BigNumber amount = NumUtils::Parse(At(rewards, world_.economy.Data().UserGameData().Level));
     ad.GetFultterGoldReward(amount);
-    world_.data.UserGameData().AddGold(amount);
+    world_.economy.Data().UserGameData().AddGold(amount);
     ad.FultterAdEnable();
   }
   // Advertisements the player asks for (build skips, managers) take their time: one at most
   // every 30 seconds.
   if (gameSeconds - lastAdAt_ < 30.0) return;
-  OVManagerData& rec = world_.parks->Record();
-  const int next = world_.parks->NextParkID();
+  OVManagerData& rec = world_.economy.Parks().Record();
+  const int next = world_.economy.Parks().NextParkID();
   if (next != 0 && rec.UnLock && rec.NextParkMaking &&
       rec.AD < static_cast<int>(OVGameConfig::GetParkConfig(next).UnlockAdTime.size())) {
-    world_.parks->SetSpeedUpAD();
+    world_.economy.Parks().SetSpeedUpAD();
     lastAdAt_ = gameSeconds;
     return;
   }
-  std::vector<OVManager*> sets{&world_.port->Managers()};
-  for (OVPark* park : world_.parks->Parks()) sets.push_back(&park->Managers());
+  std::vector<OVManager*> sets{&world_.economy.Port().Managers()};
+  for (OVPark* park : world_.economy.Parks().Parks()) sets.push_back(&park->Managers());
   for (OVManager* m : sets) {
     for (const OVManagerConfig& row : m->Config()) {
       if (row.UpgradeType == 0) continue;
@@ -220,18 +221,19 @@ void AutoplayBot::Ads(double gameSeconds) {
 
 double AutoplayBot::EstimatedIncome() const {
   Model model;
-  for (OVDock* dock : world_.port->Docks()) model.docks.push_back(ModelOf(*dock, *world_.port));
-  for (OVPark* park : world_.parks->Parks()) model.parks.push_back(ModelOf(*park));
+  for (OVDock* dock : world_.economy.Port().Docks())
+    model.docks.push_back(ModelOf(*dock, world_.economy.Port()));
+  for (OVPark* park : world_.economy.Parks().Parks()) model.parks.push_back(ModelOf(*park));
   return model.Income();
 }
 
 std::vector<AutoplayBot::Candidate> AutoplayBot::Candidates() const {
-  OVPortManager& port = *world_.port;
-  UserGameData& user = world_.data.UserGameData();
+  OVPortManager& port = world_.economy.Port();
+  UserGameData& user = world_.economy.Data().UserGameData();
   const BigNumber& gold = user.GetGold();
   Model base;
   for (OVDock* dock : port.Docks()) base.docks.push_back(ModelOf(*dock, port));
-  for (OVPark* park : world_.parks->Parks()) base.parks.push_back(ModelOf(*park));
+  for (OVPark* park : world_.economy.Parks().Parks()) base.parks.push_back(ModelOf(*park));
   const double income = base.Income();
   double flow = 0;
   for (const DockModel& d : base.docks) flow += base.Visitors(d);
@@ -334,7 +336,7 @@ std::vector<AutoplayBot::Candidate> AutoplayBot::Candidates() const {
         [&dock] { dock.UpgradeDock(UPT::dockTicketLevel); }, "dock ticket");
   }
 
-  const std::vector<OVPark*>& parks = world_.parks->Parks();
+  const std::vector<OVPark*>& parks = world_.economy.Parks().Parks();
   for (std::size_t i = 0; i < parks.size(); ++i) {
     OVPark& park = *parks[i];
     const int id = park.ParkID();
@@ -350,7 +352,9 @@ std::vector<AutoplayBot::Candidate> AutoplayBot::Candidates() const {
     const double roomGain =
         std::min(skipShare * flow, std::max(0.0, base.Capacity(p) - served)) * p.ticket * 0.5;
     const double earnNow = park.Managers().TotalEarnBuff * park.Decorations().TotalEarnBuff;
-    auto buy = [this, id](UPT t) { return [this, id, t] { world_.parks->Upgrade(t, id); }; };
+    auto buy = [this, id](UPT t) {
+      return [this, id, t] { world_.economy.Parks().Upgrade(t, id); };
+    };
     point(park.upgradePoints[UPT::parkTicketLevel], with([&](Model& m) {
             m.parks[i].ticket = Amount(At(lv.TicketPrice, rec.TicketLevel + 1)) * earnNow *
                                 (1.0 + At(lv.Add, rec.SeatLevel) * 0.01);
@@ -483,12 +487,12 @@ std::vector<AutoplayBot::Candidate> AutoplayBot::Candidates() const {
 
 bool AutoplayBot::BuyBest() {
   std::vector<Candidate> candidates = Candidates();
-  const double gold = ToDouble(world_.data.UserGameData().GetGold());
+  const double gold = ToDouble(world_.economy.Data().UserGameData().GetGold());
   const double income = std::max(EstimatedIncome(), 1e-9);
   // While the next park waits for its building gold (which is held, not spent), save for it
   // when it is a few minutes away; further away, buy only what pays back before then.
-  OVManagerData& rec = world_.parks->Record();
-  const int next = world_.parks->NextParkID();
+  OVManagerData& rec = world_.economy.Parks().Record();
+  const int next = world_.economy.Parks().NextParkID();
   double reserve = 0;
   double paybackLimit = std::numeric_limits<double>::infinity();
   if (next != 0 && rec.UnLock && !rec.NextParkMaking && !rec.NextParkComplete) {
@@ -530,9 +534,9 @@ bool AutoplayBot::BuyBest() {
     if (filler == nullptr) return false;
     best = filler;
   }
-  const std::string before = world_.data.UserGameData().Gold;
+  const std::string before = world_.economy.Data().UserGameData().Gold;
   best->buy();
-  if (world_.data.UserGameData().Gold == before) return false;
+  if (world_.economy.Data().UserGameData().Gold == before) return false;
   if (listener_.purchase) listener_.purchase();
   return true;
 }

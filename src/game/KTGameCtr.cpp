@@ -2,14 +2,12 @@
 
 #include <utility>
 
-#include "config/OVGameConfig.h"
 #include "core/ControllerClassRegistry.h"
 #include "core/ControllerManager.h"
 #include "core/ui/UILoadingArg.h"
 #include "core/ui/UIManager.h"
 #include "data/GameData.h"
 #include "data/RuntimeConfig.h"
-#include "data/UserGameData.h"
 #include "economy/GlobalEvent.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -23,10 +21,7 @@ KTGameCtr::KTGameCtr() : GeneralController("KTGameCtr") {
 }
 
 KTGameCtr::~KTGameCtr() {
-  if (OVad == m_ad.get()) {
-    OVad = nullptr;
-    UserGameData::IsDoubleXPEnable = nullptr;
-  }
+  if (m_economy && OVad == &m_economy->Ad()) OVad = nullptr;
 }
 
 void KTGameCtr::RegisterClass() {
@@ -54,17 +49,15 @@ void KTGameCtr::BuildGame() {
   // The first read of the user record measures the time away that a running park build
   // catches up on.
   GameData::Instance().MainUserData();
-  m_data = std::make_unique<EconomyData>();
-  m_transporter = std::make_unique<Transporter>(OVGameConfig::TimeBetweens);
-  m_ad = std::make_unique<OVAd>();
-  OVad = m_ad.get();
-  UserGameData::IsDoubleXPEnable = [] { return OVad && OVad->IsDoubleXPEnable(); };
+  if (m_economy && OVad == &m_economy->Ad()) OVad = nullptr;
+  m_economy.reset();
+  m_economy = std::make_unique<Economy>(RuntimeConfig::OfflineCoin_LogoutTime);
+  OVad = &m_economy->Ad();
+  factoryManager = &m_economy->Parks();
+  portManager = &m_economy->Port();
+  player = &m_economy->Player();
   newHandCtr = ControllerManager::Instance().GetController("NewHandCtr");
-  factoryManager = std::make_unique<OVParkManager>(*m_transporter, *m_data, OVad,
-                                                   RuntimeConfig::OfflineCoin_LogoutTime);
-  portManager = std::make_unique<OVPortManager>(*m_transporter, *m_data, OVad);
   if (!m_update.Connected()) m_update = GlobalEvent::OnUpdate.Add(this, &KTGameCtr::UpdateGame);
-  player = std::make_unique<OVPlayer>(*m_data);
   BindScene();
 }
 
@@ -95,9 +88,7 @@ void KTGameCtr::UpdateGame(float delta) {
   float multiplier = isClick ? kClickMultiplier : 1.0f;
   if (OVad->IsSpeedEnable()) multiplier *= kSpeedBoostMultiplier;
   m_speedFactor = multiplier;
-  factoryManager->Update(delta, multiplier);
-  portManager->Update(delta, multiplier);
-  OVad->UpdateAd(delta);
+  m_economy->Update(delta, multiplier);
 }
 
 void KTGameCtr::Release() {

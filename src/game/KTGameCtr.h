@@ -4,21 +4,17 @@
 #include <string>
 
 #include "core/GeneralController.h"
-#include "economy/EconomyData.h"
-#include "economy/OVAd.h"
-#include "economy/OVParkManager.h"
-#include "economy/OVPlayer.h"
-#include "economy/OVPortManager.h"
-#include "economy/Transporter.h"
+#include "economy/Economy.h"
+#include "engine/core/Connection.h"
 
 namespace Orvane {
 
 // The controller that owns the running game. "Show" puts up the loading screen "KTLoading",
-// loads the game scene "Orvane" (+ the argument's text), builds the simulation (transporter,
-// ad boosts, tutorial controller, parks, port, the frame subscription, player level), binds the
-// scene through its "SceneRoot" and opens the main page "KTPage" once the scene is ready. Every
-// frame it advances the simulation with the game speed factor: 1.5 for 0.4 s after a tap on the
-// scene, times 1.6 while the speed boost runs.
+// loads the game scene "Orvane" (+ the argument's text), builds the simulation (one Economy:
+// transporter, ad boosts, parks, port, player level; then the tutorial controller and the frame
+// subscription), binds the scene through its "SceneRoot" and opens the main page "KTPage" once
+// the scene is ready. Every frame it advances the simulation with the game speed factor: 1.5 for
+// 0.4 s after a tap on the scene, times 1.6 while the speed boost runs.
 class KTGameCtr : public GeneralController {
  public:
   static constexpr float kClickWindowSeconds = 0.4f;
@@ -42,12 +38,15 @@ class KTGameCtr : public GeneralController {
 
   // The factor of the last frame's simulation step (1 before the first).
   float SpeedFactor() const { return m_speedFactor; }
-  bool IsBuilt() const { return portManager != nullptr; }
-  EconomyData& Data() { return *m_data; }
+  bool IsBuilt() const { return m_economy != nullptr; }
+  // The simulation; only once built.
+  Economy& Game() { return *m_economy; }
+  EconomyData& Data() { return m_economy->Data(); }
 
-  std::unique_ptr<OVParkManager> factoryManager;
-  std::unique_ptr<OVPortManager> portManager;
-  std::unique_ptr<OVPlayer> player;
+  // Parts of the simulation, once built (the scene and the windows reach them here).
+  OVParkManager* factoryManager = nullptr;
+  OVPortManager* portManager = nullptr;
+  OVPlayer* player = nullptr;
   GeneralController* newHandCtr = nullptr;
   float clickTimer = 0.0f;
 
@@ -63,9 +62,7 @@ class KTGameCtr : public GeneralController {
   void BindScene();
   void UpdateGame(float delta);
 
-  std::unique_ptr<EconomyData> m_data;
-  std::unique_ptr<OVAd> m_ad;
-  std::unique_ptr<Transporter> m_transporter;
+  std::unique_ptr<Economy> m_economy;
   float m_speedFactor = 1.0f;
   engine::Connection m_update;
 };

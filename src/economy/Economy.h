@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "config/OVGameConfig.h"
+#include "economy/EconomyData.h"
+#include "economy/OVAd.h"
+#include "economy/OVParkManager.h"
+#include "economy/OVPlayer.h"
+#include "economy/OVPortManager.h"
+#include "economy/Transporter.h"
+
+namespace Orvane {
+
+// The whole economy, built in the game's order: the records' view, the first transporter, the
+// ad boosts, the parks, the port and the player level. While it lives, gold earned counts twice
+// as experience whenever its double-experience boost runs. The game controller and the
+// auto-player each hold one.
+class Economy {
+ public:
+  // Reads (or creates) the records of GameData, in the store installed in engine::Storage.
+  // offlineSeconds is the time away measured at start: a running park build catches up on it.
+  explicit Economy(int offlineSeconds);
+  ~Economy();
+  Economy(const Economy&) = delete;
+  Economy& operator=(const Economy&) = delete;
+
+  // One frame: the parks and the port advance at the game speed factor (their ticks of 0.1 s),
+  // the ad boosts' clocks by delta. Saving the deferred records is the caller's frame clock.
+  void Update(float delta, float factor);
+
+  EconomyData& Data() { return data_; }
+  Transporter& FirstTransporter() { return first_; }
+  OVAd& Ad() { return ad_; }
+  OVParkManager& Parks() { return *parks_; }
+  OVPortManager& Port() { return *port_; }
+  OVPlayer& Player() { return *player_; }
+
+ private:
+  EconomyData data_;
+  Transporter first_{OVGameConfig::TimeBetweens};
+  OVAd ad_;
+  std::unique_ptr<OVParkManager> parks_;
+  std::unique_ptr<OVPortManager> port_;
+  std::unique_ptr<OVPlayer> player_;
+};
+
+}  // namespace Orvane
