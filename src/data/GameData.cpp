@@ -1,5 +1,6 @@
 #include "data/GameData.h"
 
+#include "data/MasterNewHandData.h"
 #include "data/SettingData.h"
 #include "data/UserData.h"
 #include "data/UserGameData.h"
@@ -31,6 +32,8 @@ void GameData::Reset() {
 ::Orvane::UserGameData& GameData::UserGameData() { return GetSingle<::Orvane::UserGameData>(); }
 
 ::Common::SettingData& GameData::UserGameSetting() { return GetSingle<::Common::SettingData>(); }
+
+MasterNewHandData& GameData::MstNewHandData() { return GetSingle<MasterNewHandData>(); }
 
 void GameData::KeepCorrupt(const std::string& key) {
   auto& store = engine::Storage::Current();

@@ -15,6 +15,7 @@ class SettingData;
 
 namespace Orvane {
 
+class MasterNewHandData;
 class UserData;
 class UserGameData;
 
@@ -34,6 +35,8 @@ class GameData {
   ::Orvane::UserData& MainUserData();
   ::Orvane::UserGameData& UserGameData();
   ::Common::SettingData& UserGameSetting();
+  // The tutorial's finished steps.
+  MasterNewHandData& MstNewHandData();
 
   // The record of kind T with primary key id: cached, loaded or created with its defaults.
   // A stored text that cannot be read is kept under "<key>.corrupt<time stamp>", logged, and

@@ -24,7 +24,7 @@ Economy::~Economy() {
 void Economy::Update(float delta, float factor) {
   parks_->Update(delta, factor);
   port_->Update(delta, factor);
-  ad_.UpdateAd(delta);
+  if (adClocks_) ad_.UpdateAd(delta);
 }
 
 }  // namespace Orvane

@@ -26,8 +26,11 @@ class Economy {
   Economy& operator=(const Economy&) = delete;
 
   // One frame: the parks and the port advance at the game speed factor (their ticks of 0.1 s),
-  // the ad boosts' clocks by delta. Saving the deferred records is the caller's frame clock.
+  // the ad boosts' clocks by delta unless stopped. Saving the deferred records is the caller's
+  // frame clock.
   void Update(float delta, float factor);
+  // The ad boosts' offers and timers stand still while false (the tutorial runs).
+  void SetAdClocksRunning(bool running) { adClocks_ = running; }
 
   EconomyData& Data() { return data_; }
   Transporter& FirstTransporter() { return first_; }
@@ -43,6 +46,7 @@ class Economy {
   std::unique_ptr<OVParkManager> parks_;
   std::unique_ptr<OVPortManager> port_;
   std::unique_ptr<OVPlayer> player_;
+  bool adClocks_ = true;
 };
 
 }  // namespace Orvane

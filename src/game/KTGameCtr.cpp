@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "config/OVGameConfig.h"
 #include "core/ControllerClassRegistry.h"
 #include "core/ControllerManager.h"
 #include "core/ui/UILoadingArg.h"
 #include "core/ui/UIManager.h"
 #include "data/GameData.h"
+#include "data/MasterNewHandData.h"
 #include "data/RuntimeConfig.h"
 #include "economy/GlobalEvent.h"
 #include "engine/core/Log.h"
@@ -58,7 +60,19 @@ void KTGameCtr::BuildGame() {
   player = &m_economy->Player();
   newHandCtr = ControllerManager::Instance().GetController("NewHandCtr");
   if (!m_update.Connected()) m_update = GlobalEvent::OnUpdate.Add(this, &KTGameCtr::UpdateGame);
+  ClearTutorial();
   BindScene();
+}
+
+void KTGameCtr::ClearTutorial() {
+  MasterNewHandData& tutorial = GameData::Instance().MstNewHandData();
+  if (tutorial.IsFinished(kTutorialLastStep)) return;
+  const OVPark* firstPark = factoryManager->GetPark(OVGameConfig::DefaultParkID[0]);
+  if ((firstPark && firstPark->IsUpgradeLevel()) || portManager->IsUpgradeLevel()) {
+    for (int step = 1; step <= kTutorialLastStep; ++step) tutorial.FinishNewHand(step);
+  } else {
+    tutorial.CleanFinishID();
+  }
 }
 
 void KTGameCtr::BindScene() {
@@ -88,6 +102,9 @@ void KTGameCtr::UpdateGame(float delta) {
   float multiplier = isClick ? kClickMultiplier : 1.0f;
   if (OVad->IsSpeedEnable()) multiplier *= kSpeedBoostMultiplier;
   m_speedFactor = multiplier;
+  // The boosts' offers and timers stand still while the tutorial leads the player.
+  m_economy->SetAdClocksRunning(
+      GameData::Instance().MstNewHandData().IsFinished(kTutorialLastStep));
   m_economy->Update(delta, multiplier);
 }
 

@@ -14,7 +14,11 @@ namespace Orvane {
 // transporter, ad boosts, parks, port, player level; then the tutorial controller and the frame
 // subscription), binds the scene through its "SceneRoot" and opens the main page "KTPage" once
 // the scene is ready. Every frame it advances the simulation with the game speed factor: 1.5 for
-// 0.4 s after a tap on the scene, times 1.6 while the speed boost runs.
+// 0.4 s after a tap on the scene, times 1.6 while the speed boost runs; the ad boosts' clocks run
+// only once the tutorial is complete.
+//
+// The tutorial's controller sits above this layer: `newHandCtr` holds it as a plain controller,
+// and views turn it into the tutorial with NewHandCtr::Of(game) (features/tutorial/NewHandCtr.h).
 class KTGameCtr : public GeneralController {
  public:
   static constexpr float kClickWindowSeconds = 0.4f;
@@ -24,6 +28,8 @@ class KTGameCtr : public GeneralController {
   static constexpr const char* kScenePrefix = "Orvane";
   static constexpr const char* kPage = "KTPage";
   static constexpr const char* kLoading = "KTLoading";
+  // The tutorial's last step: finished means the tutorial is complete.
+  static constexpr int kTutorialLastStep = 6;
 
   KTGameCtr();
   ~KTGameCtr() override;
@@ -60,6 +66,8 @@ class KTGameCtr : public GeneralController {
   void LoadGameScene(const std::string& scene);
   void BuildGame();
   void BindScene();
+  // A player who left during the tutorial starts it again; one who has upgraded skips it.
+  void ClearTutorial();
   void UpdateGame(float delta);
 
   std::unique_ptr<Economy> m_economy;

@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "features/tutorial/NewHandCtr.h"
 #include "game/DontDestoryOnLoadSence.h"
 #include "game/GameEntry.h"
 #include "game/KTGameCtr.h"
@@ -77,6 +78,7 @@ void DeclareGameSettings() {
 void RegisterGameScenes(engine::Engine& engine) {
   DeclareGameSettings();
   Orvane::KTGameCtr::RegisterClass();
+  Orvane::NewHandCtr::RegisterClass();
   engine::Resources::RegisterPrefab("UI/KTLoading", BuildKTLoading);
   engine::Resources::RegisterPrefab("UI/KTPage", BuildKTPage);
   Orvane::NativeLibrary::SetPrivacyDialog(
