@@ -8,6 +8,7 @@
 #include "economy/OVParkManager.h"
 #include "economy/OVPlayer.h"
 #include "economy/OVPortManager.h"
+#include "economy/Purchases.h"
 #include "economy/Transporter.h"
 
 namespace Orvane {
@@ -38,6 +39,8 @@ class Economy {
   OVParkManager& Parks() { return *parks_; }
   OVPortManager& Port() { return *port_; }
   OVPlayer& Player() { return *player_; }
+  // Every purchase, with its quote (see Purchases).
+  Purchases Shop() { return Purchases(*this); }
 
  private:
   EconomyData data_;
