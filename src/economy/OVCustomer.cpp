@@ -27,13 +27,13 @@ void OVCustomer::UpdateTick(float posMaxTime, float maxTime, float mul) {
   speedMul = mul;
   CurTime += kTickUnits * mul;
   if (CurTime > PosTime) CurTime = PosTime;
-  if (OnTick) OnTick();
+  OnTick.Invoke();
 }
 
 void OVCustomer::UpdateTick(float mul) {
   speedMul = mul;
   CurTime += kTickUnits * mul;
-  if (OnTick) OnTick();
+  OnTick.Invoke();
 }
 
 void OVCustomer::FinishStep() {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Delegate.h"
+
 namespace Orvane {
 
 // One visitor's timing: progress and length of its current step, in time units. Each holder
@@ -12,7 +14,9 @@ class OVCustomer {
   OVCustomer() = default;
   OVCustomer(float curTime, float maxTime) : CurTime(curTime), MaxTime(maxTime) {}
 
-  std::function<void()> OnTick;
+  // Raised after every advance. Each mover that follows the visitor keeps its own connection,
+  // so one that lets go cannot unbind the next.
+  engine::Delegate<void()> OnTick;
   float CurTime = 0.0f;
   float PosTime = 0.0f;
   float MaxTime = 0.0f;

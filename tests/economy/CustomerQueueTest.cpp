@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,35 @@ TEST(Transporter, TripsLastBetween12000And17999Units) {
   EXPECT_LE(hi, 17999.0f);
   EXPECT_LT(lo, 12100.0f);
   EXPECT_GT(hi, 17900.0f);
+}
+
+// The scene hands a visitor from one mover to the next (the queue walker to the tower's curve
+// mover): the new one binds first, then the old one lets go of its own binding only.
+TEST(OVCustomer, AMoverLettingGoKeepsTheNextMoversTick) {
+  struct Mover {
+    std::string name;
+    std::vector<std::string>* log;
+    engine::Connection tick;
+    void Follow(Orvane::OVCustomer& c) {
+      tick = c.OnTick.Add([this] { log->push_back(name); });
+    }
+    void Reset() { tick.Disconnect(); }
+  };
+  std::vector<std::string> log;
+  Orvane::OVCustomer visitor(0, 8000);
+  Mover walker{"walker", &log, {}};
+  walker.Follow(visitor);
+  visitor.UpdateTick(8000, 8000, 1.0f);
+  {
+    Mover curve{"curve", &log, {}};
+    curve.Follow(visitor);
+    walker.Reset();
+    visitor.UpdateTick(1.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"walker", "curve"}));
+  }
+  // A mover that is gone is not called either.
+  visitor.UpdateTick(1.0f);
+  EXPECT_EQ(log.size(), 2u);
 }
 
 }  // namespace
