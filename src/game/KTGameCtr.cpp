@@ -52,8 +52,10 @@ void KTGameCtr::BuildGame() {
   // catches up on.
   GameData::Instance().MainUserData();
   if (m_economy && OVad == &m_economy->Ad()) OVad = nullptr;
+  m_bridge.reset();
   m_economy.reset();
   m_economy = std::make_unique<Economy>(RuntimeConfig::OfflineCoin_LogoutTime);
+  m_bridge = std::make_unique<EconomyBridge>(*m_economy);
   OVad = &m_economy->Ad();
   factoryManager = &m_economy->Parks();
   portManager = &m_economy->Port();

@@ -6,6 +6,7 @@
 #include "core/GeneralController.h"
 #include "economy/Economy.h"
 #include "engine/core/Connection.h"
+#include "game/EconomyBridge.h"
 
 namespace Orvane {
 
@@ -71,6 +72,7 @@ class KTGameCtr : public GeneralController {
   void UpdateGame(float delta);
 
   std::unique_ptr<Economy> m_economy;
+  std::unique_ptr<EconomyBridge> m_bridge;
   float m_speedFactor = 1.0f;
   engine::Connection m_update;
 };

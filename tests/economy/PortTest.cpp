@@ -171,6 +171,7 @@ TEST_F(PortTest, DockLengthOpensTheSecondDockAtEightAndTheThirdKeepsGrowing) {
   std::vector<bool> events;
   kept += port->UpgradeDockLevel.Add([&](bool opened) { events.push_back(opened); });
   SetGold("{tK,1}");
+  EXPECT_EQ(port->NextDockID(), 102002);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(port->UpgradePort(UPT::portDockLevel).effect, Orvane::PurchaseEffect::DockLengthened);
   }
@@ -184,8 +185,11 @@ TEST_F(PortTest, DockLengthOpensTheSecondDockAtEightAndTheThirdKeepsGrowing) {
   EXPECT_EQ(Dock(1).DockID(), 102002);
   EXPECT_EQ(Dock(1).DockLength(), 1);
   EXPECT_TRUE(events.back());
+  EXPECT_EQ(port->NextDockID(), 102003);
   for (int i = 0; i < 8; ++i) port->UpgradePort(UPT::portDockLevel);
   ASSERT_EQ(port->Docks().size(), 3u);
+  // The last dock has no next one: it keeps lengthening.
+  EXPECT_EQ(port->NextDockID(), 0);
   EXPECT_EQ(Dock(2).DockLength(), 1);
   for (int i = 0; i < 8; ++i) port->UpgradePort(UPT::portDockLevel);
   EXPECT_EQ(Dock(2).DockLength(), 9);
