@@ -80,6 +80,32 @@ void BM_AutoplayTenHours(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplayTenHours)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The economy as ten hours of the bot's play leave it (all parks and docks open, late levels),
+// restarted from its records and run ten minutes to fill the chain; then frames without the bot.
+void BM_EconomyFullPopulation(benchmark::State& state) {
+  engine::Log::SetLevel(engine::LogLevel::Warning);
+  engine::Resources::SetRoot(HL_BENCH_RESOURCES);
+  auto previous = engine::Storage::Install(std::make_unique<engine::MemoryStore>());
+  Orvane::GameData::Reset();
+  Orvane::AutoplayOptions options;
+  options.seconds = 10 * 3600;
+  options.seed = 1;
+  options.useInstalledStore = true;
+  Orvane::RunAutoplay(options);
+  Orvane::GameData::Reset();
+  engine::Random::Seed(5);
+  auto world = std::make_unique<Orvane::EconomyWorld>(0);
+  for (int i = 0; i < 6000; ++i) world->Frame(0.1f, 1.0f);
+  for (auto _ : state) world->Frame(0.1f, 1.0f);
+  state.counters["game_to_wall"] = benchmark::Counter(static_cast<double>(state.iterations()) * 0.1,
+                                                      benchmark::Counter::kIsRate);
+  state.counters["visitors"] = static_cast<double>(world->InSystem());
+  world.reset();
+  Orvane::GameData::Reset();
+  engine::Storage::Install(std::move(previous));
+}
+BENCHMARK(BM_EconomyFullPopulation)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -22,6 +22,14 @@ GameData& GameData::Instance() {
   return *instance;
 }
 
+GameData::~GameData() {
+  for (auto& [type, records] : records_) {
+    for (auto& [id, record] : records) {
+      if (record) record->SettleText();
+    }
+  }
+}
+
 void GameData::Reset() {
   InstanceSlot().reset();
   PlayerprefsDataService::Clear();

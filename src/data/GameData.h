@@ -28,6 +28,12 @@ class UserGameData;
 // with one record of id 0.
 class GameData {
  public:
+  GameData() = default;
+  // Records that write their text at commit settle what they still owe the store first.
+  ~GameData();
+  GameData(const GameData&) = delete;
+  GameData& operator=(const GameData&) = delete;
+
   static GameData& Instance();
   // Forgets every cached record and the deferred queue, as a new process would (tests).
   static void Reset();
@@ -98,8 +104,9 @@ std::unique_ptr<T> GameData::LoadOrCreate(int id) {
       record = std::make_unique<T>();
       record->SetPrimaryKey(id);
     }
-    record->SaveData();
   }
+  if constexpr (requires { requires T::kTextAtCommit; }) record->WriteTextAtCommit();
+  if (created) record->SaveData();
   if constexpr (requires { record->OnFirstRead(created); }) record->OnFirstRead(created);
   return record;
 }

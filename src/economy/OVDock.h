@@ -8,6 +8,7 @@
 #include "economy/GoldUpgradePoint.h"
 #include "economy/OVBoat.h"
 #include "economy/OVParkCheckPoint.h"
+#include "economy/ParsedPrice.h"
 #include "economy/Purchase.h"
 #include "engine/core/Delegate.h"
 
@@ -86,6 +87,7 @@ class OVDock {
   EconomyData& data_;
   OVDockData* record_;
   const OVDockLevels* levels_;
+  ParsedPrice price_;
 };
 
 }  // namespace Orvane

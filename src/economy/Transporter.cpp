@@ -20,22 +20,34 @@ void Transporter::EnterCustomer(const CustomerPtr& visitor) {
 }
 
 void Transporter::UpdateTick(float totalTick) {
-  std::size_t i = 0;
-  while (i < customers.size()) {
-    CustomerPtr c = customers[i];
-    c->UpdateTick(totalTick);
-    if (!c->IsFinish()) {
-      ++i;
+  // Arrivals are announced in departure order as the walk meets them and all leave the list
+  // together once the walk is over, so handlers see the list whole. A handler may start new
+  // trips here: they are walked too.
+  arrivals_.clear();
+  for (std::size_t i = 0; i < customers.size(); ++i) {
+    OVCustomer& c = *customers[i];
+    c.UpdateTick(totalTick);
+    if (!c.IsFinish()) continue;
+    arrivals_.push_back(i);
+    const CustomerPtr visitor = customers[i];
+    if (!OnCustomerIsFinish.Empty()) {
+      OnCustomerIsFinish.Invoke(visitor);
+    } else {
+      visitor->SetCustomer(0.0f, kExitWalkTime);
+      OnKillCustomer.Invoke(visitor);
+    }
+  }
+  if (arrivals_.empty()) return;
+  std::size_t kept = arrivals_.front();
+  std::size_t next = 0;
+  for (std::size_t i = kept; i < customers.size(); ++i) {
+    if (next < arrivals_.size() && arrivals_[next] == i) {
+      ++next;
       continue;
     }
-    if (!OnCustomerIsFinish.Empty()) {
-      OnCustomerIsFinish.Invoke(c);
-    } else {
-      c->SetCustomer(0.0f, kExitWalkTime);
-      OnKillCustomer.Invoke(c);
-    }
-    customers.erase(customers.begin() + static_cast<std::ptrdiff_t>(i));
+    customers[kept++] = std::move(customers[i]);
   }
+  customers.resize(kept);
 }
 
 engine::Connection Transporter::RegistCustomerFinish(

@@ -24,6 +24,10 @@ class Transporter {
   // Advances every trip; an arrival is announced and removed in the same tick.
   void UpdateTick(float totalTick);
   engine::Connection RegistCustomerFinish(std::function<void(const CustomerPtr&)> handler);
+
+ private:
+  // Positions of this tick's arrivals in `customers` (kept to spare an allocation a tick).
+  std::vector<std::size_t> arrivals_;
 };
 
 }  // namespace Orvane

@@ -90,7 +90,7 @@ TEST_F(PlayerTest, LevelUpNeedsMoreThanTheNeedAndRestartsExperience) {
   user.SetExp(Orvane::BigNumber(180));
   player->UpgradeLv();
   EXPECT_EQ(user.Level, 2);
-  EXPECT_EQ(user.Exp, "{0,0}");
+  EXPECT_EQ(user.ExpText(), "{0,0}");
   EXPECT_EQ(levels, (std::vector<int>{2}));
   EXPECT_EQ(Orvane::NumUtils::SimpleToNormalValue(player->LevelGoldReward()), "60");
 }

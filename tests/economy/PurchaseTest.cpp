@@ -72,7 +72,7 @@ TEST_F(PurchaseTest, BoothAndTicketLevelsAreSavedAtOnceWithTheirAnalyticsTexts) 
   EXPECT_EQ(Short(bought.paid), "10");
   // Written at once, no flush in between: the dock's level and the gold left.
   EXPECT_EQ(Stored("OVDockData102001")["BoothSpeedLevel"], 2);
-  EXPECT_EQ(Stored("UserGameData0")["Gold"], User().Gold);
+  EXPECT_EQ(Stored("UserGameData0")["Gold"], User().GoldText());
   EXPECT_EQ(Short(User().GetGold()), "1");
 
   // The ticket track: too little gold, then four levels up to its rebuild point.
@@ -105,7 +105,7 @@ TEST_F(PurchaseTest, TowerAndQueueCapacityAreSavedWithTheNextFlush) {
   EXPECT_EQ(sink.events,
             (std::vector<std::string>{"TowerVolumeLevel1010011", "QueueVolumeLevel1010011"}));
   // The gold is saved at once; the two levels wait for the deferred records' flush.
-  EXPECT_EQ(Stored("UserGameData0")["Gold"], User().Gold);
+  EXPECT_EQ(Stored("UserGameData0")["Gold"], User().GoldText());
   EXPECT_EQ(Stored("OVParkData101001")["TowerVolumeLevel"], 1);
   EXPECT_EQ(Stored("OVParkData101001")["QueueVolumeLevel"], 1);
   economy->Data().Flush();
@@ -261,7 +261,7 @@ TEST_F(PurchaseTest, ADecorationLevelIsPaidAndSavedAtOnce) {
   GiveGold("{0,11}");
   EXPECT_EQ(Shop().TryDecoration(kPort, DT::balloon).effect, PurchaseEffect::LevelGained);
   EXPECT_EQ(Stored("DecorationData103001")["Detail"]["balloon"], 1);
-  EXPECT_EQ(Stored("UserGameData0")["Gold"], User().Gold);
+  EXPECT_EQ(Stored("UserGameData0")["Gold"], User().GoldText());
   EXPECT_FLOAT_EQ(economy->Port().Decorations().TotalFreqBuff, 1.1f);
 }
 
@@ -276,7 +276,7 @@ TEST_F(PurchaseTest, ALevelUpCreditsTheRewardAndTheNextNeedIsQuoted) {
   EXPECT_EQ(up.effect, PurchaseEffect::LevelGained);
   EXPECT_EQ(User().Level, 2);
   EXPECT_EQ(Short(User().GetGold()), "751");
-  EXPECT_EQ(User().Exp, "{0,0}");
+  EXPECT_EQ(User().ExpText(), "{0,0}");
   EXPECT_EQ(Short(Shop().QuoteLevelUp().cost), "200");
 }
 
