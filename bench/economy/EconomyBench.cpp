@@ -1,4 +1,7 @@
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -80,18 +83,36 @@ void BM_AutoplayTenHours(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplayTenHours)->Unit(benchmark::kSecond)->Iterations(1);
 
-// The economy as ten hours of the bot's play leave it (all parks and docks open, late levels),
-// restarted from its records and run ten minutes to fill the chain; then frames without the bot.
+// The records that ten hours of the bot's play leave (all parks and docks open, late levels),
+// made once per process.
+const std::map<std::string, std::string, std::less<>>& LateGameRecords() {
+  static const auto records = [] {
+    auto store = std::make_unique<engine::MemoryStore>();
+    engine::MemoryStore& late = *store;
+    auto previous = engine::Storage::Install(std::move(store));
+    Orvane::GameData::Reset();
+    Orvane::AutoplayOptions options;
+    options.seconds = 10 * 3600;
+    options.seed = 1;
+    options.useInstalledStore = true;
+    Orvane::RunAutoplay(options);
+    Orvane::GameData::Reset();
+    late.Commit();
+    std::map<std::string, std::string, std::less<>> all;
+    for (const std::string& key : late.Keys()) all[key] = *late.Get(key);
+    engine::Storage::Install(std::move(previous));
+    return all;
+  }();
+  return records;
+}
+
+// The economy restarted from those records and run ten minutes to fill the chain; then frames
+// without the bot.
 void BM_EconomyFullPopulation(benchmark::State& state) {
   engine::Log::SetLevel(engine::LogLevel::Warning);
   engine::Resources::SetRoot(HL_BENCH_RESOURCES);
-  auto previous = engine::Storage::Install(std::make_unique<engine::MemoryStore>());
-  Orvane::GameData::Reset();
-  Orvane::AutoplayOptions options;
-  options.seconds = 10 * 3600;
-  options.seed = 1;
-  options.useInstalledStore = true;
-  Orvane::RunAutoplay(options);
+  const auto& records = LateGameRecords();
+  auto previous = engine::Storage::Install(std::make_unique<engine::MemoryStore>(records));
   Orvane::GameData::Reset();
   engine::Random::Seed(5);
   auto world = std::make_unique<Orvane::EconomyWorld>(0);

@@ -15,6 +15,8 @@ double ToDouble(const BigNumber& n) {
 }
 
 EconomyWorld::EconomyWorld(int offlineSeconds) : economy(offlineSeconds) {
+  // Nothing follows the visitors here but the ledger, which needs no ticks.
+  economy.SetUnwatched();
   OVPortManager& port = economy.Port();
   OVParkManager& parks = economy.Parks();
   for (OVDock* dock : port.Docks()) WatchDock(*dock);

@@ -31,6 +31,7 @@ GameData::~GameData() {
 }
 
 void GameData::Reset() {
+  ++generation_;
   InstanceSlot().reset();
   PlayerprefsDataService::Clear();
 }

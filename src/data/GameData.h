@@ -37,6 +37,8 @@ class GameData {
   static GameData& Instance();
   // Forgets every cached record and the deferred queue, as a new process would (tests).
   static void Reset();
+  // Counts the resets: a reference to a record stays good while this stays the same.
+  static unsigned Generation() { return generation_; }
 
   ::Orvane::UserData& MainUserData();
   ::Orvane::UserGameData& UserGameData();
@@ -79,6 +81,7 @@ class GameData {
   static void KeepCorrupt(const std::string& key);
 
   std::unordered_map<std::type_index, std::map<int, std::unique_ptr<BaseData>>> records_;
+  static inline unsigned generation_ = 0;
 };
 
 template <typename T>

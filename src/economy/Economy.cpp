@@ -21,6 +21,27 @@ Economy::~Economy() {
   UserGameData::IsDoubleXPEnable = nullptr;
 }
 
+namespace {
+
+void Unwatch(OVDock& dock) { dock.queue.SetUnwatched(true); }
+
+void Unwatch(OVPark& park) {
+  park.Queue().SetUnwatched(true);
+  park.Tower().SetUnwatched(true);
+  park.TransporterToNext().SetUnwatched(true);
+}
+
+}  // namespace
+
+void Economy::SetUnwatched() {
+  if (unwatched_.Count() > 0) return;
+  first_.SetUnwatched(true);
+  for (OVDock* dock : port_->Docks()) Unwatch(*dock);
+  for (OVPark* park : parks_->Parks()) Unwatch(*park);
+  unwatched_ += port_->OnDockOpened.Add([](OVDock& dock) { Unwatch(dock); });
+  unwatched_ += parks_->CreatorNewPark.Add([](OVPark& park) { Unwatch(park); });
+}
+
 void Economy::Update(float delta, float factor) {
   parks_->Update(delta, factor);
   port_->Update(delta, factor);

@@ -10,6 +10,7 @@
 #include "economy/OVPortManager.h"
 #include "economy/Purchases.h"
 #include "economy/Transporter.h"
+#include "engine/core/Connection.h"
 
 namespace Orvane {
 
@@ -32,6 +33,11 @@ class Economy {
   void Update(float delta, float factor);
   // The ad boosts' offers and timers stand still while false (the tutorial runs).
   void SetAdClocksRunning(bool running) { adClocks_ = running; }
+  // No view follows the visitors (the auto-player): the transporters and queues, those open now
+  // and those that open later, spare the work that only a view would see (see
+  // Transporter::SetUnwatched, OVParkCheckPoint::SetUnwatched). Gold, levels, visitors' ways
+  // and every event stay as they are. Visitors must then have no tick listeners.
+  void SetUnwatched();
 
   EconomyData& Data() { return data_; }
   Transporter& FirstTransporter() { return first_; }
@@ -50,6 +56,7 @@ class Economy {
   std::unique_ptr<OVPortManager> port_;
   std::unique_ptr<OVPlayer> player_;
   bool adClocks_ = true;
+  engine::Connections unwatched_;
 };
 
 }  // namespace Orvane

@@ -196,9 +196,7 @@ BigNumber OVDock::CurTicketValue() const {
   if (ad_ != nullptr && ad_->ISDoubelEnable()) factor *= 2.0f;
   const auto& prices = levels_->TicketPrice;
   const int level = std::clamp(record_->TicketLevel, 0, static_cast<int>(prices.size()) - 1);
-  BigNumber value = price_.At(prices, static_cast<std::size_t>(level));
-  if (factor != 1.0f) value.Multiple(factor);
-  return value;
+  return price_.At(prices, static_cast<std::size_t>(level), factor);
 }
 
 BigNumber OVDock::GetOutputPerSecond() const {

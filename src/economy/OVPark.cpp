@@ -170,11 +170,8 @@ BigNumber OVPark::CurTicketValue() const {
                  (1.0f + static_cast<float>(At(levels_->Add, record_->SeatLevel)) * 0.01f);
   if (ad_ != nullptr && ad_->ISDoubelEnable()) factor *= 2.0f;
   const auto& prices = levels_->TicketPrice;
-  BigNumber value =
-      price_.At(prices, static_cast<std::size_t>(std::clamp(record_->TicketLevel, 0,
-                                                            static_cast<int>(prices.size()) - 1)));
-  if (factor != 1.0f) value.Multiple(factor);
-  return value;
+  const int level = std::clamp(record_->TicketLevel, 0, static_cast<int>(prices.size()) - 1);
+  return price_.At(prices, static_cast<std::size_t>(level), factor);
 }
 
 BigNumber OVPark::GetOutputPerSecond() const {

@@ -8,15 +8,19 @@
 
 namespace Orvane {
 
-// The parsed amount of one entry of a table's text column, parsed again only when another
-// entry is asked for: a ticket's price is read at every sale but changes only with its level.
+// One entry of a table's price column, parsed and multiplied by a factor, made again only when
+// another entry or factor is asked for: a ticket's value is asked for at every sale, but its
+// level and bonuses change seldom.
 class ParsedPrice {
  public:
-  const BigNumber& At(const std::vector<std::string>& texts, std::size_t index) const {
-    if (&texts != texts_ || index != index_) {
+  const BigNumber& At(const std::vector<std::string>& texts, std::size_t index,
+                      float factor) const {
+    if (&texts != texts_ || index != index_ || factor != factor_) {
       value_ = NumUtils::Parse(texts[index]);
+      if (factor != 1.0f) value_.Multiple(factor);
       texts_ = &texts;
       index_ = index;
+      factor_ = factor;
     }
     return value_;
   }
@@ -24,6 +28,7 @@ class ParsedPrice {
  private:
   mutable const std::vector<std::string>* texts_ = nullptr;
   mutable std::size_t index_ = 0;
+  mutable float factor_ = 0.0f;
   mutable BigNumber value_;
 };
 
