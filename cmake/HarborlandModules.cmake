@@ -137,8 +137,11 @@ function(hl_test name)
   hl_apply_sanitizers(test_${name})
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                       PROPERTIES ENVIRONMENT
-                       "HL_RESOURCES=${HL_RESOURCE_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+                       # One variable per property: a list in ENVIRONMENT would be split into
+                       # separate properties on the way to the discovered tests.
+                       PROPERTIES ENVIRONMENT "HL_RESOURCES=${HL_RESOURCE_DIR}"
+                       ENVIRONMENT_MODIFICATION
+                       "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
 
 # hl_bench(NAME SOURCES ... DEPS ...): one Google Benchmark program bench_NAME.

@@ -3,7 +3,7 @@
 namespace Orvane {
 
 // The game's pause switch while a full-screen advertisement plays: the game clock stands still
-// (time scale 0) until Continue.
+// (time scale 0) and every sound handed out is muted (GameSound) until Continue.
 class GameStatus {
  public:
   static void Pause();

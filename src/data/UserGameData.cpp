@@ -1,8 +1,21 @@
 #include "data/UserGameData.h"
 
+#include <utility>
+
+#include "data/AmountText.h"
 #include "data/NumUtils.h"
 
 namespace Orvane {
+
+bool UserGameData::Readable(std::string& why) const {
+  for (const auto& [name, text] : {std::pair{"Gold", &gold_}, std::pair{"Exp", &exp_}}) {
+    if (!AmountText::IsReadable(*text, why)) {
+      why = std::string(name) + ": " + why;
+      return false;
+    }
+  }
+  return true;
+}
 
 const BigNumber& UserGameData::GetGold() {
   if (!GoldBN) GoldBN = NumUtils::Parse(gold_);
@@ -46,16 +59,21 @@ void UserGameData::AddGold(const BigNumber& n) {
 }
 
 void UserGameData::SubtractGold(const BigNumber& n) {
-  GetGold();
-  GoldBN->Subtract(n);
-  goldStale_ = true;
-  SaveData();
+  BigNumber gold = GetGold();
+  gold.Subtract(n);
+  TakeGold(std::move(gold));
 }
 
-void UserGameData::SetGold(const BigNumber& n) {
-  GoldBN = n;
+void UserGameData::SetGold(const BigNumber& n) { TakeGold(n); }
+
+void UserGameData::TakeGold(BigNumber gold) {
+  BigNumber spent = GetGold();
+  const bool fell = gold.CompareTo(spent) < 0;
+  spent.Subtract(gold);
+  GoldBN = std::move(gold);
   goldStale_ = true;
   SaveData();
+  if (fell) OnGoldSpent.Invoke(spent);
 }
 
 void UserGameData::SetExp(const BigNumber& n) {

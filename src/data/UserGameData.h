@@ -6,6 +6,7 @@
 
 #include "data/BaseData.h"
 #include "data/BigNumber.h"
+#include "engine/core/Delegate.h"
 
 namespace Orvane {
 
@@ -26,9 +27,15 @@ class UserGameData : public Record<UserGameData> {
   // Every change is saved at once: the text is made when the store commits.
   static constexpr bool kTextAtCommit = true;
 
+  // Gold and Exp must be readable amounts.
+  bool Readable(std::string& why) const;
+
   // Whether the double-experience boost runs; installed by the game's economy (the ad boosts
   // live above this layer). None installed: no boost.
   static inline std::function<bool()> IsDoubleXPEnable;
+  // Raised with the amount whenever gold leaves the purse: SubtractGold, or SetGold to a
+  // smaller amount (every purchase pays one of these two ways). The task counters listen.
+  static inline engine::Delegate<void(const BigNumber&)> OnGoldSpent;
 
   const BigNumber& GetGold();
   const BigNumber& GetExp();
@@ -50,6 +57,9 @@ class UserGameData : public Record<UserGameData> {
   void RefreshTexts() const;
 
  private:
+  // Stores the new gold and reports what it fell by.
+  void TakeGold(BigNumber gold);
+
   // The texts as read or last made; stale while the number has changed since.
   mutable std::string gold_ = "{0,500}";
   mutable std::string exp_ = "{0,0}";

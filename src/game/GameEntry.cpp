@@ -135,6 +135,8 @@ void GameEntry::FixedUpdate() {
 void GameEntry::OnApplicationPause(bool paused) {
   AdUtils::OnApplicationPause(paused);
   if (paused) {
+    // Deferred records are written before the store commits on the way out.
+    PlayerprefsDataService::UpdateDataList();
     UMManager::Instance().AppPause();
     ReportOnlineTime();
   } else {
@@ -156,6 +158,7 @@ void GameEntry::OnApplicationFocus(bool focused) {
 void GameEntry::OnApplicationQuit() {
   UMManager::Instance().AppPause();
   StampLogout();
+  PlayerprefsDataService::UpdateDataList();
 }
 
 void GameEntry::ReportOnlineTime() {

@@ -62,6 +62,7 @@ void KTGameCtr::BuildGame() {
   player = &m_economy->Player();
   newHandCtr = ControllerManager::Instance().GetController("NewHandCtr");
   if (!m_update.Connected()) m_update = GlobalEvent::OnUpdate.Add(this, &KTGameCtr::UpdateGame);
+  rotaryTable = std::make_unique<RotaryTable>();
   ClearTutorial();
   BindScene();
 }

@@ -5,6 +5,7 @@
 
 #include "core/GeneralController.h"
 #include "economy/Economy.h"
+#include "economy/RotaryTable.h"
 #include "engine/core/Connection.h"
 #include "game/EconomyBridge.h"
 
@@ -12,11 +13,11 @@ namespace Orvane {
 
 // The controller that owns the running game. "Show" puts up the loading screen "KTLoading",
 // loads the game scene "Orvane" (+ the argument's text), builds the simulation (one Economy:
-// transporter, ad boosts, parks, port, player level; then the tutorial controller and the frame
-// subscription), binds the scene through its "SceneRoot" and opens the main page "KTPage" once
-// the scene is ready. Every frame it advances the simulation with the game speed factor: 1.5 for
-// 0.4 s after a tap on the scene, times 1.6 while the speed boost runs; the ad boosts' clocks run
-// only once the tutorial is complete.
+// transporter, ad boosts, parks, port, player level; then the tutorial controller, the frame
+// subscription and the lucky wheel), binds the scene through its "SceneRoot" and opens the main
+// page "KTPage" once the scene is ready. Every frame it advances the simulation with the game
+// speed factor: 1.5 for 0.4 s after a tap on the scene, times 1.6 while the speed boost runs;
+// the ad boosts' clocks run only once the tutorial is complete.
 //
 // The tutorial's controller sits above this layer: `newHandCtr` holds it as a plain controller,
 // and views turn it into the tutorial with NewHandCtr::Of(game) (features/tutorial/NewHandCtr.h).
@@ -54,6 +55,7 @@ class KTGameCtr : public GeneralController {
   OVParkManager* factoryManager = nullptr;
   OVPortManager* portManager = nullptr;
   OVPlayer* player = nullptr;
+  std::unique_ptr<RotaryTable> rotaryTable;
   GeneralController* newHandCtr = nullptr;
   float clickTimer = 0.0f;
 

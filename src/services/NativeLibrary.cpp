@@ -83,7 +83,8 @@ engine::Value NativeLibrary::Call(std::string_view className, std::string_view m
         ms = (*pattern)[1];
       }
     }
-    engine::Log::Info("vibrate " + std::to_string(ms) + " ms (this device has no vibration)");
+    // Every button press asks for one, so the note stays out of the ordinary log.
+    engine::Log::Debug("vibrate " + std::to_string(ms) + " ms (this device has no vibration)");
     return {};
   }
   engine::Log::Error("native call " + std::string(className) + "." + std::string(method) +

@@ -15,6 +15,7 @@
 #include "data/RuntimeConfig.h"
 #include "data/Utils.h"
 #include "economy/GlobalEvent.h"
+#include "hud/page/KTInputReceiver.h"
 #include "engine/core/Json.h"
 #include "engine/core/Settings.h"
 #include "engine/resources/Resources.h"
@@ -76,6 +77,7 @@ class GameRun {
     Orvane::AppLoading::Destroy();
     Orvane::GameStatus::Continue();
     Orvane::KTGameCtr::isClick = false;
+    Orvane::KTInputReceiver::index = 1;
     Orvane::RuntimeConfig::OfflineCoin_LogoutTime = 0;
     Orvane::RuntimeConfig::FirstLoading = false;
   }

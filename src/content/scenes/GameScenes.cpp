@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "content/features/Features.h"
+#include "content/hud/HudContent.h"
 #include "content/scenes/BootAdPlayer.h"
 #include "content/scenes/PrivacyDialog.h"
+#include "content/scenes/SaveNoticeDialog.h"
 #include "content/scenes/SceneParts.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
@@ -12,7 +15,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
-#include "features/tutorial/NewHandCtr.h"
 #include "game/DontDestoryOnLoadSence.h"
 #include "game/GameEntry.h"
 #include "game/KTGameCtr.h"
@@ -62,6 +64,7 @@ void BuildGame(engine::Scene& scene) {
   engine::Node* camera = rig->CreateChild("Main Camera");
   camera->AddComponent<engine::Camera>()->SetMain(true);
   scene.CreateRoot(Orvane::SceneRoot::kName)->AddComponent<Orvane::SceneRoot>();
+  SaveNoticeDialog::ShowPending(scene);
 }
 
 }  // namespace
@@ -78,9 +81,9 @@ void DeclareGameSettings() {
 void RegisterGameScenes(engine::Engine& engine) {
   DeclareGameSettings();
   Orvane::KTGameCtr::RegisterClass();
-  Orvane::NewHandCtr::RegisterClass();
+  RegisterFeatures();
   engine::Resources::RegisterPrefab("UI/KTLoading", BuildKTLoading);
-  engine::Resources::RegisterPrefab("UI/KTPage", BuildKTPage);
+  RegisterHudContent();
   Orvane::NativeLibrary::SetPrivacyDialog(
       [](std::function<void()> accept, std::function<void()> reject) {
         PrivacyDialog::Show(std::move(accept), std::move(reject));

@@ -3,7 +3,6 @@
 #include "core/UIRoot.h"
 #include "core/ui/UIBuilder.h"
 #include "core/ui/UILoading.h"
-#include "core/ui/UIPage.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -98,12 +97,6 @@ std::unique_ptr<engine::Node> BuildKTLoading() {
   engine::Node* tips =
       UIBuilder::Child(*root, "Tips", {0.5f, 0.0f}, {0.0f, 160.0f}, {900.0f, 80.0f});
   loading->txtTips = UIBuilder::Label(*tips, "", 40, engine::Color::white());
-  return root;
-}
-
-std::unique_ptr<engine::Node> BuildKTPage() {
-  auto root = MakeCanvasTree("KTPage");
-  root->AddComponent<Orvane::UIPage>();
   return root;
 }
 

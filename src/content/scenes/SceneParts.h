@@ -19,8 +19,7 @@ std::unique_ptr<engine::Node> MakeCanvasTree(std::string name);
 // "Page/AppLoading" and the permission prompt "PremissionWidget"; it survives scene loads.
 engine::Node* BuildUIRoot(engine::Scene& scene);
 
-// The loading screen "KTLoading" and the empty main page "KTPage".
+// The loading screen "KTLoading".
 std::unique_ptr<engine::Node> BuildKTLoading();
-std::unique_ptr<engine::Node> BuildKTPage();
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "core/ui/UIWindow.h"
 
+#include "core/GameSound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 
@@ -19,6 +20,7 @@ void UIWindow::OnWindowEnable() {
 void UIWindow::OnWindowDisable() { m_close.Disconnect(); }
 
 void UIWindow::OnBtnClose() {
+  GameSound::Play("closeView");
   // Handlers may reopen the window and subscribe again; they keep those new subscriptions.
   engine::Delegate<void(const engine::Value&)> handlers = std::move(onClose);
   onClose = engine::Delegate<void(const engine::Value&)>();

@@ -10,7 +10,8 @@ class Button;
 
 namespace Orvane {
 
-// A popup window on the window holder, above the pages. Its optional close button closes it.
+// A popup window on the window holder, above the pages. Its optional close button closes it,
+// with the sound "closeView".
 class UIWindow : public UIPanel {
  public:
   UITypeDef UIType() const override { return UITypeDef::Window; }

@@ -11,6 +11,11 @@
 
 namespace engine::particles {
 
+float PlaneScale(const Node& node) {
+  const Vector3 s = node.LossyScale();
+  return (std::abs(s.x) + std::abs(s.y)) * 0.5f;
+}
+
 void ParticleEmitter::OnEnable() {
   if (settings.playOnAwake) Play();
 }
@@ -48,13 +53,22 @@ void ParticleEmitter::Emit(int count) {
   const Vector3 origin = node().Position();
   const Quaternion facing = node().Rotation();
   const float spread = std::max(settings.spreadAngle, 0.0f);
+  const float scale = PlaneScale(node());
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < settings.maxParticles; ++i) {
-    const Quaternion tilt =
-        Quaternion::Euler(Random::Range(-spread, spread), Random::Range(-spread, spread), 0.0f);
+    Vector3 direction;
+    if (settings.emitInPlane) {
+      const float a = Random::Range(-spread, spread) * Mathf::Deg2Rad;
+      direction = facing * Vector3{std::sin(a), std::cos(a), 0.0f};
+    } else {
+      const Quaternion tilt =
+          Quaternion::Euler(Random::Range(-spread, spread), Random::Range(-spread, spread), 0.0f);
+      direction = (facing * tilt) * Vector3::forward();
+    }
     Particle p;
     p.position = origin;
-    p.velocity = (facing * tilt) * Vector3::forward() * settings.startSpeed;
-    p.size = settings.startSize;
+    p.velocity = direction * (settings.startSpeed * scale);
+    p.scale = scale;
+    p.size = settings.startSize * scale;
     p.rotation = settings.startRotation;
     p.color = settings.startColor;
     p.lifetime = std::max(settings.startLifetime, 1e-3f);
@@ -68,10 +82,10 @@ void ParticleEmitter::Simulate(float seconds) {
   const Vector3 fall = Vector3::down() * (settings.gravity * seconds);
   for (Particle& p : particles_) {
     p.age += seconds;
-    p.velocity += fall;
+    p.velocity += fall * p.scale;
     p.position += p.velocity * seconds;
     const float t = std::min(p.age / p.lifetime, 1.0f);
-    p.size = settings.startSize * Mathf::LerpUnclamped(1.0f, settings.endSizeFactor, t);
+    p.size = settings.startSize * p.scale * Mathf::LerpUnclamped(1.0f, settings.endSizeFactor, t);
     p.color.a = settings.startColor.a * Mathf::LerpUnclamped(1.0f, settings.endAlphaFactor, t);
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });

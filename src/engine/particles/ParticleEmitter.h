@@ -8,6 +8,11 @@
 
 namespace engine::particles {
 
+// The node's world scale in its own plane (the mean of its x and y): what sizes, speeds and
+// widths given in the node's units are multiplied by. Below a screen canvas it includes the
+// canvas scale, so effects keep their size relative to the UI at every resolution.
+float PlaneScale(const Node& node);
+
 // One live particle, in world space.
 struct Particle {
   Vector3 position;
@@ -17,6 +22,7 @@ struct Particle {
   Color color = Color::white();
   float age = 0.0f;       // seconds since birth
   float lifetime = 1.0f;  // seconds it lives
+  float scale = 1.0f;     // the emitter node's PlaneScale at birth
 };
 
 // The emitter's settings; read when particles are born, so they may change at any time.
@@ -25,8 +31,8 @@ struct EmitterSettings {
   bool looping = true;      // start the next cycle when one ends
   bool playOnAwake = true;  // play when enabled
   float startLifetime = 1.0f;
-  float startSpeed = 5.0f;     // units per second along the emission direction
-  float startSize = 1.0f;      // world units across
+  float startSpeed = 5.0f;     // node units per second along the emission direction
+  float startSize = 1.0f;      // node units across
   float startRotation = 0.0f;  // degrees
   Color startColor = Color::white();
   float rateOverTime = 10.0f;  // particles per second
@@ -35,14 +41,18 @@ struct EmitterSettings {
   int burstCount = 0;
   // Emission directions spread up to this angle (degrees) around the node's forward axis.
   float spreadAngle = 25.0f;
-  float gravity = 0.0f;  // downward acceleration, units per second squared
+  // Spread in the node's xy plane around its up axis instead (180: all round): effects on a
+  // screen canvas, whose forward axis points into the screen.
+  bool emitInPlane = false;
+  float gravity = 0.0f;  // downward (world -y) acceleration, node units per second squared
   // Size and alpha at the end of a particle's life, as factors of their start values.
   float endSizeFactor = 1.0f;
   float endAlphaFactor = 1.0f;
   int maxParticles = 1000;
 };
 
-// Emits particles from its node's world position and simulates them on game time. Playing
+// Emits particles from its node's world position and simulates them in world space on game
+// time; sizes, speeds and gravity are in the node's units (times PlaneScale). Playing
 // runs emission cycles; stopping ends emission while the particles already born live on.
 // An emitter with playOnAwake starts whenever it becomes enabled on an active node; disabling
 // it stops it and clears its particles.

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
 
 namespace engine::particles {
 
 void Trail::LateUpdate() { Simulate(engine::Time::DeltaTime()); }
+
+float Trail::WorldWidth() const { return GetNode() ? width * PlaneScale(node()) : width; }
 
 void Trail::Simulate(float seconds) {
   for (TrailPoint& p : points_) p.age += seconds;

@@ -493,7 +493,41 @@ void GlRenderer::DrawCanvas(const RenderFrame& frame) {
   uploadList();
   bool listUploaded = true;
 
+  using Kind = CanvasDrawList::Command::Kind;
+  const bool masked = std::any_of(list.Commands().begin(), list.Commands().end(),
+                                  [](const auto& c) { return c.kind == Kind::MaskPush; });
+  if (masked) {
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
   for (const auto& cmd : list.Commands()) {
+    if (cmd.kind == Kind::MaskPush || cmd.kind == Kind::MaskPop) {
+      // A mask adds one to the stencil inside its shape where all the masks before it cover,
+      // and takes it away again when it ends; no colour is written.
+      if (!listUploaded) {
+        uploadList();
+        listUploaded = true;
+      }
+      glDisable(GL_SCISSOR_TEST);
+      glEnable(GL_STENCIL_TEST);
+      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+      glStencilFunc(GL_EQUAL, cmd.maskDepth, 0xFF);
+      glStencilOp(GL_KEEP, GL_KEEP, cmd.kind == Kind::MaskPush ? GL_INCR : GL_DECR);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(cmd.firstIndex * sizeof(std::uint32_t)));
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      ++stats_.drawCalls;
+      continue;
+    }
+    if (cmd.maskDepth > 0) {
+      glEnable(GL_STENCIL_TEST);
+      glStencilFunc(cmd.maskInverted ? GL_NOTEQUAL : GL_EQUAL, cmd.maskDepth, 0xFF);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    } else {
+      glDisable(GL_STENCIL_TEST);
+    }
     if (cmd.clipped) {
       glEnable(GL_SCISSOR_TEST);
       const int x = static_cast<int>(std::floor(cmd.clip.x));
@@ -554,13 +588,20 @@ void GlRenderer::DrawCanvas(const RenderFrame& frame) {
       if (text.horizontal == TextAlign::Center) x += (text.box.width - fw) * 0.5f;
       if (text.horizontal == TextAlign::End) x += text.box.width - fw;
       const float y = top + lineH * static_cast<float>(i) + (lineH - fh) * 0.5f;
-      x = std::round(x);
-      const float yr = std::round(y);
+      // Upright text snaps to whole pixels to stay crisp; turned text cannot.
+      const bool upright = text.transform.IsIdentity();
+      if (upright) x = std::round(x);
+      const float yr = upright ? std::round(y) : y;
       const Color c{1.0f, 1.0f, 1.0f, alpha};
-      const CanvasVertex quad[4] = {{x, yr, 0, 0, c},
-                                    {x + fw, yr, 1, 0, c},
-                                    {x + fw, yr + fh, 1, 1, c},
-                                    {x, yr + fh, 0, 1, c}};
+      CanvasVertex quad[4] = {{x, yr, 0, 0, c},
+                              {x + fw, yr, 1, 0, c},
+                              {x + fw, yr + fh, 1, 1, c},
+                              {x, yr + fh, 0, 1, c}};
+      for (CanvasVertex& v : quad) {
+        const Vector2 p = text.transform.Apply(v.x, v.y);
+        v.x = p.x;
+        v.y = p.y;
+      }
       const std::uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
       glBindTexture(GL_TEXTURE_2D, tex);
       glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
@@ -571,6 +612,7 @@ void GlRenderer::DrawCanvas(const RenderFrame& frame) {
     }
   }
   glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_STENCIL_TEST);
   glDepthMask(GL_TRUE);
 }
 
@@ -606,10 +648,10 @@ Image GlRenderer::RenderToImage(const RenderFrame& frame) {
   glBindRenderbuffer(GL_RENDERBUFFER, msColor);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
   glBindRenderbuffer(GL_RENDERBUFFER, msDepth);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
   glBindFramebuffer(GL_FRAMEBUFFER, msFbo);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msDepth);
   Image img;
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     Log::Error("offscreen picture: the framebuffer is incomplete");

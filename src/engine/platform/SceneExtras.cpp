@@ -5,36 +5,24 @@
 
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/Trail.h"
+#include "engine/platform/SoftDisc.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/TextMesh.h"
 
 namespace engine::platform {
 
 namespace {
 
-constexpr float kTrailWidth = 0.3f;
-
-// A white disc with a soft edge, shared by every particle.
 const Material& ParticleMaterial() {
   static const Material m = [] {
-    constexpr int n = 64;
-    std::vector<std::uint8_t> px(static_cast<std::size_t>(n * n * 4), 255);
-    for (int y = 0; y < n; ++y) {
-      for (int x = 0; x < n; ++x) {
-        const float dx = (static_cast<float>(x) + 0.5f) / n * 2.0f - 1.0f;
-        const float dy = (static_cast<float>(y) + 0.5f) / n * 2.0f - 1.0f;
-        const float d = std::sqrt(dx * dx + dy * dy);
-        const float a = std::clamp((1.0f - d) / 0.35f, 0.0f, 1.0f);
-        px[static_cast<std::size_t>((y * n + x) * 4 + 3)] = static_cast<std::uint8_t>(a * 255.0f);
-      }
-    }
     Material mat;
     mat.name = "Particle";
     mat.unlit = true;
     mat.transparent = true;
-    mat.texture = std::make_shared<const Texture>("Particle", n, n, std::move(px));
+    mat.texture = SoftDiscTexture();
     return mat;
   }();
   return m;
@@ -90,14 +78,16 @@ void AddTrail(const particles::Trail& t, CameraPass& pass) {
   const auto& pts = t.Points();
   DynamicBatch& b = pass.dynamic.emplace_back();
   b.material = &TrailMaterial();
+  const float width = t.WorldWidth();
   for (std::size_t i = 0; i < pts.size(); ++i) {
     const Vector3 next = pts[std::min(i + 1, pts.size() - 1)].position;
     const Vector3 prev = pts[i == 0 ? 0 : i - 1].position;
     const float life = t.time > 0.0f ? std::clamp(1.0f - pts[i].age / t.time, 0.0f, 1.0f) : 1.0f;
     const Vector3 side = Vector3::Cross(next - prev, pass.eye - pts[i].position).Normalized() *
-                         (kTrailWidth * 0.5f * life);
-    b.vertices.push_back({pts[i].position - side, {0, 0}, Color{1, 1, 1, life * 0.8f}});
-    b.vertices.push_back({pts[i].position + side, {1, 0}, Color{1, 1, 1, life * 0.8f}});
+                         (width * 0.5f * life);
+    const Color c{t.color.r, t.color.g, t.color.b, t.color.a * life};
+    b.vertices.push_back({pts[i].position - side, {0, 0}, c});
+    b.vertices.push_back({pts[i].position + side, {1, 0}, c});
     b.distance = std::max(b.distance, Vector3::Distance(pass.eye, pts[i].position));
     if (i + 1 < pts.size()) {
       const auto k = static_cast<std::uint32_t>(i * 2);
@@ -107,7 +97,8 @@ void AddTrail(const particles::Trail& t, CameraPass& pass) {
 }
 
 void Visit(const Node& node, const Camera& camera, Vector3 right, Vector3 up, CameraPass& pass) {
-  if (!node.ActiveInHierarchy()) return;
+  // Canvases draw their own effects (ui::CanvasParticles), in screen space.
+  if (!node.ActiveInHierarchy() || node.GetComponent<ui::Canvas>()) return;
   if (camera.SeesLayer(node.Layer())) {
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
       Component* c = node.ComponentAt(i);

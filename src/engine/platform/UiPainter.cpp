@@ -3,16 +3,23 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/Trail.h"
+#include "engine/platform/SoftDisc.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasParticles.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine::platform {
@@ -23,6 +30,49 @@ namespace {
 PixelRect ToPixels(const ui::Rect& r) {
   const float h = static_cast<float>(input::Screen::Height());
   return {r.x, h - r.y - r.height, r.width, r.height};
+}
+
+Vector2 ToPixels(const Vector3& screenPoint) {
+  return {screenPoint.x, static_cast<float>(input::Screen::Height()) - screenPoint.y};
+}
+
+// Where a graphic is drawn: its rectangle laid out upright and the map from there onto the
+// surface. An upright, unmirrored node keeps its surface rectangle and needs no map.
+struct Placement {
+  PixelRect rect;
+  CanvasTransform transform;
+};
+
+std::optional<Placement> PlacementOf(ui::RectTransform& rt) {
+  // Corners lower-left, upper-left, upper-right, lower-right, in screen points.
+  const auto c = rt.WorldCorners();
+  const Vector2 lowerLeft = ToPixels(c[0]), upperLeft = ToPixels(c[1]);
+  const Vector2 lowerRight = ToPixels(c[3]);
+  const Vector2 across = lowerRight - lowerLeft, down = lowerLeft - upperLeft;
+  // Far below a pixel: what a tween that ends at no rotation leaves.
+  constexpr float kUpright = 1e-3f;
+  Placement out;
+  if (std::abs(across.y) < kUpright && std::abs(down.x) < kUpright && across.x > 0.0f &&
+      down.y > 0.0f) {
+    Vector2 lo{c[0].x, c[0].y}, hi = lo;
+    for (const Vector3& p : c) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    out.rect = ToPixels(ui::Rect::MinMax(lo, hi));
+    return out;
+  }
+  const float w = across.Magnitude(), h = down.Magnitude();
+  if (w <= 0.0f || h <= 0.0f) return std::nullopt;
+  out.rect = {0.0f, 0.0f, w, h};
+  out.transform = {across.x / w, across.y / w, down.x / h, down.y / h, upperLeft.x, upperLeft.y};
+  return out;
+}
+
+std::vector<Vector2> Outline(ui::RectTransform& rt) {
+  std::vector<Vector2> out;
+  for (const Vector3& corner : rt.WorldCorners()) out.push_back(ToPixels(corner));
+  return out;
 }
 
 struct SpriteUv {
@@ -176,6 +226,58 @@ void PaintImage(CanvasDrawList& out, ui::Image& img, const PixelRect& px, Color 
   out.AddQuad(r, color, uv.texture, uv.u0, uv.v0, uv.u1, uv.v1);
 }
 
+// Particles as soft discs turned by their rotation, the trail as a ribbon that thins and fades
+// with age; both in screen pixels already.
+void PaintParticles(CanvasDrawList& out, ui::CanvasParticles& g, Color tint) {
+  Node& n = g.node();
+  const Texture* disc = SoftDiscTexture().get();
+  auto* emitter = n.GetComponent<particles::ParticleEmitter>();
+  if (emitter && emitter->Enabled() && emitter->ParticleCount() > 0) {
+    std::vector<CanvasVertex> verts;
+    std::vector<std::uint32_t> idx;
+    for (const particles::Particle& p : emitter->Particles()) {
+      const Vector2 c = ToPixels(p.position);
+      const float a = p.rotation * Mathf::Deg2Rad, h = p.size * 0.5f;
+      // Counter-clockwise on screen, that is clockwise in surface pixels (y down).
+      const Vector2 r{std::cos(a) * h, -std::sin(a) * h}, u{-std::sin(a) * h, -std::cos(a) * h};
+      const Color col = p.color * tint;
+      const auto base = static_cast<std::uint32_t>(verts.size());
+      verts.push_back({c.x - r.x - u.x, c.y - r.y - u.y, 0, 1, col});
+      verts.push_back({c.x + r.x - u.x, c.y + r.y - u.y, 1, 1, col});
+      verts.push_back({c.x + r.x + u.x, c.y + r.y + u.y, 1, 0, col});
+      verts.push_back({c.x - r.x + u.x, c.y - r.y + u.y, 0, 0, col});
+      idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    out.AddTriangles(verts, idx, disc);
+  }
+  auto* trail = n.GetComponent<particles::Trail>();
+  if (trail && trail->Enabled() && trail->Points().size() >= 2) {
+    const auto& pts = trail->Points();
+    const float width = trail->WorldWidth();
+    std::vector<CanvasVertex> verts;
+    std::vector<std::uint32_t> idx;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+      const Vector2 here = ToPixels(pts[i].position);
+      const Vector2 dir = ToPixels(pts[std::min(i + 1, pts.size() - 1)].position) -
+                          ToPixels(pts[i == 0 ? 0 : i - 1].position);
+      const float len = dir.Magnitude();
+      const float life =
+          trail->time > 0.0f ? std::clamp(1.0f - pts[i].age / trail->time, 0.0f, 1.0f) : 1.0f;
+      const Vector2 side =
+          len > 0.0f ? Vector2{-dir.y / len, dir.x / len} * (width * 0.5f * life) : Vector2{};
+      Color col = trail->color * tint;
+      col.a *= life;
+      verts.push_back({here.x - side.x, here.y - side.y, 0, 0, col});
+      verts.push_back({here.x + side.x, here.y + side.y, 1, 0, col});
+      if (i + 1 < pts.size()) {
+        const auto k = static_cast<std::uint32_t>(i * 2);
+        idx.insert(idx.end(), {k, k + 1, k + 3, k, k + 3, k + 2});
+      }
+    }
+    out.AddTriangles(verts, idx, nullptr);
+  }
+}
+
 void PaintText(CanvasDrawList& out, ui::Text& text, const PixelRect& px, float scale) {
   const ui::TextLayout layout = text.Layout();
   if (layout.lines.empty()) return;
@@ -208,19 +310,35 @@ void UiPainter::PaintCanvases(CanvasDrawList& out) {
       if (auto* mask = g->GetComponent<ui::Mask>(); mask && !mask->showMaskGraphic) continue;
       const Color color = g->FinalColor();
       if (color.a <= 0.0f) continue;
-      const PixelRect px = ToPixels(g->ScreenRect());
-      const auto clip = g->ClipRect();
+      // Masks above clip by their screen bounds (scissor); a hole cut by them needs their true
+      // outline (stencil).
+      std::vector<ui::RectTransform*> holes;
+      std::optional<ui::Rect> clip;
+      if (g->maskInverted)
+        holes = g->MaskRects();
+      else
+        clip = g->ClipRect();
+      for (ui::RectTransform* rt : holes) out.PushMask(Outline(*rt));
+      if (!holes.empty()) out.PushInvertedMask();
       if (clip) out.PushClip(ToPixels(*clip));
       const bool grey = g->MaterialName().find("Gray") != std::string::npos ||
                         g->MaterialName().find("Grey") != std::string::npos;
       if (grey) out.PushGrey();
-      if (auto* img = dynamic_cast<ui::Image*>(g)) {
-        PaintImage(out, *img, px, color, scale);
-      } else if (auto* text = dynamic_cast<ui::Text*>(g)) {
-        PaintText(out, *text, px, scale);
+      if (auto* particles = dynamic_cast<ui::CanvasParticles*>(g)) {
+        PaintParticles(out, *particles, color);
+      } else if (const auto placed = PlacementOf(g->Rectangle())) {
+        out.SetTransform(placed->transform);
+        if (auto* img = dynamic_cast<ui::Image*>(g)) {
+          PaintImage(out, *img, placed->rect, color, scale);
+        } else if (auto* text = dynamic_cast<ui::Text*>(g)) {
+          PaintText(out, *text, placed->rect, scale);
+        }
+        out.ResetTransform();
       }
       if (grey) out.PopGrey();
       if (clip) out.PopClip();
+      if (!holes.empty()) out.PopInvertedMask();
+      for (std::size_t i = 0; i < holes.size(); ++i) out.PopMask();
     }
   }
 }

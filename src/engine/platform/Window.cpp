@@ -5,8 +5,23 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 
 namespace engine::platform {
+
+void DeclareWindowSettings() {
+  if (Settings::IsDeclared(kMultisamplesSetting)) return;
+  Settings::Declare({std::string(kMultisamplesSetting), 4,
+                     "Samples per pixel of the window's picture (0 or 1: no multisampling; 2, 4, "
+                     "8 or 16 smooth the edges at a growing cost).",
+                     [](const Json& value, std::string& why) {
+                       const int n = value.get<int>();
+                       for (const int allowed : {0, 1, 2, 4, 8, 16})
+                         if (n == allowed) return true;
+                       why = "must be 0, 1, 2, 4, 8 or 16";
+                       return false;
+                     }});
+}
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   if (options.offscreenDriver) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -34,6 +49,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // masks that cut holes
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   const bool msaa = options.multisamples > 1 && !options.hidden;
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaa ? 1 : 0);
@@ -97,6 +113,28 @@ void Window::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void Window::SetVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+bool Window::SetVsync(bool on) {
+  const int result = SDL_GL_SetSwapInterval(on ? 1 : 0);
+  return on && result == 0 && SDL_GL_GetSwapInterval() != 0;
+}
+
+double Window::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0.0;
+  return mode.refresh_rate > 0 ? static_cast<double>(mode.refresh_rate) : 0.0;
+}
+
+void Window::SetIcon(const Image& icon) {
+  if (icon.Empty()) return;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                         icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    Log::Warningf("window: the icon cannot be set: {}", SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
 
 }  // namespace engine::platform

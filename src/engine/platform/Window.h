@@ -2,10 +2,18 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "engine/render/Image.h"
 
 struct SDL_Window;
 
 namespace engine::platform {
+
+// The setting that gives the window's samples per pixel (0 or 1: no multisampling).
+inline constexpr std::string_view kMultisamplesSetting = "window_multisamples";
+// Declares the window's settings (once; calling again changes nothing).
+void DeclareWindowSettings();
 
 struct WindowOptions {
   std::string title = "Harborland";
@@ -17,7 +25,10 @@ struct WindowOptions {
   // display (SDL_VIDEODRIVER=offscreen), which works on machines without X or Wayland.
   bool hidden = false;
   bool offscreenDriver = false;
+  // Samples per pixel of the window's framebuffer; pictures (offscreen) always use 4.
   int multisamples = 4;
+  // A sprite resource ("Atlas/AppIcon") shown as the window's icon; empty: the system's.
+  std::string iconSprite;
 };
 
 // An SDL window with an OpenGL ES 3.0 context, high-DPI aware. Only one exists at a time.
@@ -36,7 +47,11 @@ class Window {
   void DrawableSize(int& width, int& height) const;
   float PixelScale() const;
   void ToggleFullscreen();
-  void SetVsync(bool on);
+  // Whether swaps now wait for the display (asking for vsync may fail: no driver support).
+  bool SetVsync(bool on);
+  // The display's refresh rate in hertz, 0 when unknown.
+  double RefreshRate() const;
+  void SetIcon(const Image& icon);
 
  private:
   Window() = default;

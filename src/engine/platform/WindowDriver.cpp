@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
@@ -14,7 +16,10 @@
 #include "engine/platform/SceneExtras.h"
 #include "engine/platform/UiPainter.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TextMetrics.h"
 
 namespace engine::platform {
@@ -23,6 +28,30 @@ namespace {
 WindowDriver* g_current = nullptr;
 constexpr int kMousePointer = 0;
 constexpr int kFirstTouchPointer = 1;
+
+// The pixels of a sprite resource, cut from its atlas page.
+Image SpritePixels(const std::string& resource) {
+  auto sprite = Resources::Load<ui::Sprite>(resource);
+  if (!sprite) return {};
+  auto page = Resources::Load<Texture>(sprite->texture);
+  if (!page) return {};
+  const int x0 = static_cast<int>(sprite->rect.x);
+  const int w = static_cast<int>(sprite->rect.width), h = static_cast<int>(sprite->rect.height);
+  // Sprite rectangles count from the page's bottom; pixel rows from its top.
+  const int y0 = page->Height() - static_cast<int>(sprite->rect.y) - h;
+  if (w <= 0 || h <= 0 || x0 < 0 || y0 < 0 || x0 + w > page->Width() || y0 + h > page->Height())
+    return {};
+  Image img;
+  img.width = w;
+  img.height = h;
+  img.rgba.reserve(static_cast<std::size_t>(w * h * 4));
+  for (int y = y0; y < y0 + h; ++y) {
+    const auto row =
+        page->Pixels().begin() + (static_cast<std::ptrdiff_t>(y) * page->Width() + x0) * 4;
+    img.rgba.insert(img.rgba.end(), row, row + static_cast<std::ptrdiff_t>(w) * 4);
+  }
+  return img;
+}
 }  // namespace
 
 std::unique_ptr<WindowDriver> WindowDriver::Create(Engine& engine, RenderSystem& render,
@@ -39,6 +68,14 @@ std::unique_ptr<WindowDriver> WindowDriver::Create(Engine& engine, RenderSystem&
   d->painter_ = render.canvasSources.Add(&UiPainter::PaintCanvases);
   ui::TextMetrics::Install(d->fonts_->MakeMetrics());
   d->UpdateScreenSize();
+  d->refreshRate_ = d->window_->RefreshRate();
+  if (!options.iconSprite.empty()) {
+    const Image icon = SpritePixels(options.iconSprite);
+    if (icon.Empty())
+      Log::Warning("window: no icon, the sprite " + options.iconSprite + " does not exist");
+    else
+      d->window_->SetIcon(icon);
+  }
   g_current = d.get();
   return d;
 }
@@ -65,7 +102,10 @@ void WindowDriver::UpdateScreenSize() {
 void WindowDriver::ApplyApplicationSettings() {
   const int rate = Application::TargetFrameRate();
   if (rate != appliedFrameRate_) {
-    window_->SetVsync(rate <= 0);
+    vsync_ = window_->SetVsync(rate <= 0);
+    if (rate <= 0 && !vsync_)
+      Log::Infof("window: the display offers no vsync; frames are capped at {} a second",
+                 FramePacer::kFallbackRate);
     appliedFrameRate_ = rate;
   }
   const int sleep = Application::GetSleepTimeout();
@@ -91,13 +131,15 @@ void WindowDriver::PumpEvents() {
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED:
-            if (!minimised_) engine_.NotifyPause(true);
-            minimised_ = true;
+            SetMinimised(true);
             break;
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_MAXIMIZED:
-            if (minimised_) engine_.NotifyPause(false);
-            minimised_ = false;
+            SetMinimised(false);
+            break;
+          case SDL_WINDOWEVENT_MOVED:
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            refreshRate_ = window_->RefreshRate();
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             engine_.NotifyFocus(true);
@@ -154,9 +196,17 @@ void WindowDriver::PumpEvents() {
   }
 }
 
+void WindowDriver::SetMinimised(bool minimised) {
+  if (minimised == minimised_) return;
+  minimised_ = minimised;
+  render_.SetDrawing(!minimised);
+  engine_.NotifyPause(minimised);
+}
+
 std::int64_t WindowDriver::Run(std::optional<std::int64_t> frames, std::optional<double> seconds) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
+  auto clock = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
+  double last = clock();
   double gameSeconds = 0.0;
   std::int64_t run = 0;
   while (!engine_.QuitRequested() && (!frames || run < *frames) &&
@@ -164,20 +214,17 @@ std::int64_t WindowDriver::Run(std::optional<std::int64_t> frames, std::optional
     ApplyApplicationSettings();
     PumpEvents();
     UpdateScreenSize();
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const auto dt = static_cast<float>(static_cast<double>(now - last) / freq);
+    const double now = clock();
+    const auto dt = static_cast<float>(now - last);
     last = now;
-    window_->MakeCurrent();
+    if (!minimised_) window_->MakeCurrent();
     engine_.RunFrame(std::max(dt, 1e-4f));
-    window_->Swap();
+    if (!minimised_) window_->Swap();
     gameSeconds += dt;
     ++run;
-    const int rate = Application::TargetFrameRate();
-    if (rate > 0) {
-      const double budget = 1.0 / rate;
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-      if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-    }
+    pacer_.SetMode({Application::TargetFrameRate(), vsync_, refreshRate_, !minimised_});
+    const double wait = pacer_.WaitAfterFrame(clock());
+    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   }
   return run;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Connection.h"
 #include "engine/platform/FontLibrary.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 
 namespace engine {
@@ -21,8 +22,10 @@ class GlRenderer;
 // Runs the engine in a window: SDL events become pointer events (mouse and touch), window
 // close asks the engine to quit, minimising pauses and focus changes notify focus, F11 toggles
 // fullscreen; every frame is drawn by the OpenGL ES renderer it installs into the render system
-// and paced to the target frame rate (vsync when none is set). The screen saver follows the
-// sleep time-out. The UI's text layout switches to the fonts it draws with.
+// and paced by a FramePacer: the target frame rate, else vsync, else at most 60 frames a second.
+// While minimised the frames go on (the game keeps time) but nothing is drawn or swapped. The
+// screen saver follows the sleep time-out. The UI's text layout switches to the fonts it draws
+// with.
 class WindowDriver {
  public:
   // nullptr and one error line when no window can be opened.
@@ -45,6 +48,8 @@ class WindowDriver {
   bool Screenshot(const std::filesystem::path& path);
 
   Window& GetWindow() { return *window_; }
+  bool Minimised() const { return minimised_; }
+  const FramePacer& Pacer() const { return pacer_; }
   GlRenderer& Renderer() { return *renderer_; }
   FontLibrary& Fonts() { return *fonts_; }
 
@@ -52,6 +57,7 @@ class WindowDriver {
   WindowDriver(Engine& engine, RenderSystem& render) : engine_(engine), render_(render) {}
   void UpdateScreenSize();
   void ApplyApplicationSettings();
+  void SetMinimised(bool minimised);
 
   Engine& engine_;
   RenderSystem& render_;
@@ -60,6 +66,9 @@ class WindowDriver {
   GlRenderer* renderer_ = nullptr;  // owned by the render system while installed
   Connection painter_;
   bool minimised_ = false;
+  bool vsync_ = false;
+  double refreshRate_ = 0.0;
+  FramePacer pacer_;
   int appliedFrameRate_ = -2;
   int appliedSleep_ = -3;
 };

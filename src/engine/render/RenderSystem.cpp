@@ -29,7 +29,11 @@ const RenderFrame& RenderSystem::BuildFrame() {
   return frame_;
 }
 
-void RenderSystem::RenderNow() { renderer_->Render(BuildFrame()); }
+void RenderSystem::RenderNow() {
+  if (!drawing_) return;
+  renderer_->Render(BuildFrame());
+  ++framesDrawn_;
+}
 
 std::unique_ptr<Renderer> RenderSystem::SetRenderer(std::unique_ptr<Renderer> renderer) {
   auto old = std::move(renderer_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Delegate.h"
@@ -23,8 +24,13 @@ class RenderSystem {
   // The system of the running engine, or nullptr when none is installed.
   static RenderSystem* Current();
 
-  // Builds the frame for the Screen's size and draws it now.
+  // Builds the frame for the Screen's size and draws it now (nothing while drawing is off).
   void RenderNow();
+  // Off: frames are neither built nor drawn (a minimised window shows nothing).
+  void SetDrawing(bool on) { drawing_ = on; }
+  bool Drawing() const { return drawing_; }
+  // Frames drawn so far.
+  std::uint64_t FramesDrawn() const { return framesDrawn_; }
   // Builds the frame without drawing it (pictures, benchmarks).
   const RenderFrame& BuildFrame();
   const RenderFrame& LastFrame() const { return frame_; }
@@ -43,6 +49,8 @@ class RenderSystem {
   std::unique_ptr<Renderer> renderer_;
   RenderFrameBuilder builder_;
   RenderFrame frame_;
+  bool drawing_ = true;
+  std::uint64_t framesDrawn_ = 0;
   Connection hook_;
 };
 

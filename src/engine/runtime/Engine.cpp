@@ -95,13 +95,7 @@ void Engine::DontDestroyOnLoad(Node* node) {
     return;
   }
   std::unique_ptr<Node> owned = from->TakeRoot(root);
-  if (!owned) return;
-  persistent_->roots_.push_back(std::move(owned));
-  std::function<void(Node&)> rehome = [&](Node& n) {
-    n.scene_ = persistent_.get();
-    for (auto& c : n.children_) rehome(*c);
-  };
-  rehome(*root);
+  if (owned) persistent_->AddRoot(std::move(owned));
 }
 
 Node* Engine::Find(std::string_view nameOrPath) const {
@@ -143,15 +137,11 @@ void Engine::OnComponentDisabled(Component* c) {
   std::replace(starts_.begin(), starts_.end(), c, static_cast<Component*>(nullptr));
 }
 
-void Engine::OnComponentGone(Component* c) {
-  OnComponentDisabled(c);
-  std::replace(destroyComponents_.begin(), destroyComponents_.end(), c,
-               static_cast<Component*>(nullptr));
-}
+void Engine::OnComponentGone(Component* c) { OnComponentDisabled(c); }
 
-void Engine::ScheduleDestroy(Node* node) { destroyNodes_.push_back(node); }
+void Engine::ScheduleDestroy(Node* node) { destroyNodes_.push_back({node, node->LifeToken()}); }
 
-void Engine::ScheduleDestroy(Component* c) { destroyComponents_.push_back(c); }
+void Engine::ScheduleDestroy(Component* c) { destroyComponents_.push_back({c, c->LifeToken()}); }
 
 // --- frame ---------------------------------------------------------------------------------
 
@@ -187,26 +177,31 @@ void Engine::RunStarts() {
 
 void Engine::RunDestroys() {
   // Components first: their nodes may stay.
+  // Entries hold their object's life token: whatever went in the meantime (an immediate
+  // destruction, its parent's, a scene unload) is skipped.
   while (!destroyComponents_.empty()) {
-    std::vector<Component*> batch;
+    std::vector<Pending<Component>> batch;
     batch.swap(destroyComponents_);
-    for (Component* c : batch)
-      if (c && c->GetNode()) c->GetNode()->RemoveComponentNow(c);
+    for (const auto& [c, life] : batch)
+      if (!life.expired() && c->GetNode()) c->GetNode()->RemoveComponentNow(c);
   }
   while (!destroyNodes_.empty()) {
-    std::vector<Node*> batch;
+    std::vector<Pending<Node>> batch;
     batch.swap(destroyNodes_);
+    std::erase_if(batch, [](const Pending<Node>& p) { return p.life.expired(); });
     // Drop nodes whose ancestor goes too: they leave with it.
-    std::vector<Node*> tops;
-    for (Node* n : batch) {
+    std::vector<Pending<Node>> tops;
+    for (const auto& p : batch) {
       bool covered = false;
-      for (Node* other : batch)
-        if (other != n && n->IsChildOf(other)) covered = true;
-      if (!covered && std::find(tops.begin(), tops.end(), n) == tops.end()) tops.push_back(n);
+      for (const auto& other : batch)
+        if (other.object != p.object && p.object->IsChildOf(other.object)) covered = true;
+      if (!covered && std::none_of(tops.begin(), tops.end(),
+                                   [&](const Pending<Node>& t) { return t.object == p.object; }))
+        tops.push_back(p);
     }
-    for (Node* n : tops) {
-      // An earlier destruction in this batch may have deleted n already; it then removed
-      // itself from the batch lists through PrepareDestroy, so look it up in the live world.
+    for (const auto& [n, life] : tops) {
+      // An earlier destruction in this batch (or its callbacks) may have deleted n already.
+      if (life.expired()) continue;
       std::unique_ptr<Node> owned;
       if (n->Parent())
         owned = n->Parent()->TakeChild(n);

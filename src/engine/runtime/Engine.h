@@ -110,8 +110,13 @@ class Engine {
 
   std::vector<Component*> behaviours_;  // enabled, on active live nodes; nullptr = removed
   std::vector<Component*> starts_;      // waiting for Start; nullptr = removed
-  std::vector<Node*> destroyNodes_;
-  std::vector<Component*> destroyComponents_;
+  template <typename T>
+  struct Pending {
+    T* object;
+    std::weak_ptr<const void> life;
+  };
+  std::vector<Pending<Node>> destroyNodes_;
+  std::vector<Pending<Component>> destroyComponents_;
   std::array<Delegate<void(float)>, kFramePhaseCount> hooks_;
   RoutineScheduler routines_;
 

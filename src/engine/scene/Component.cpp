@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 
@@ -8,17 +9,42 @@ namespace engine {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (!node_ || !node_->IsLive() || destroyed_) return;
+  SyncEnabled();
+}
+
+bool Component::ShouldBeEnabled() const {
+  return enabled_ && awake_ && !dying_ && !destroyed_ && node_ && node_->Running();
+}
+
+void Component::Wake() {
+  if (awake_ || dying_ || destroyed_ || !node_ || !node_->Running()) return;
+  awake_ = true;
+  Awake();
+}
+
+void Component::SyncEnabled() {
+  const bool should = ShouldBeEnabled();
+  if (should == onEnableCalled_) return;
   Engine* engine = Engine::TryCurrent();
-  if (enabled && awake_ && node_->ActiveInHierarchy() && !onEnableCalled_) {
-    onEnableCalled_ = true;
+  onEnableCalled_ = should;
+  if (should) {
     OnEnable();
     if (engine) engine->OnComponentEnabled(this);
-  } else if (!enabled && onEnableCalled_) {
-    onEnableCalled_ = false;
+  } else {
     if (engine) engine->OnComponentDisabled(this);
     OnDisable();
   }
+}
+
+void Component::Retire() {
+  dying_ = true;
+  SyncEnabled();
+  Engine* engine = Engine::TryCurrent();
+  if (engine) engine->Routines().StopOwnedBy(LifeToken());
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (awake_) OnDestroy();
+  if (engine) engine->OnComponentGone(this);
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -46,7 +72,15 @@ RoutineScheduler::Owner OwnerOf(const Component* c) {
 }
 }  // namespace
 
+bool Component::CanStartRoutine() const {
+  if (node_ && node_->Running() && !dying_) return true;
+  Log::Warning("a routine cannot start on a node that is not live and active: " +
+               (node_ ? node_->Path() : std::string("(no node)")));
+  return false;
+}
+
 RoutineHandle Component::StartCoroutine(Routine routine) {
+  if (!CanStartRoutine()) return 0;
   return Engine::Current().Routines().Start(std::move(routine), OwnerOf(this));
 }
 
@@ -55,6 +89,7 @@ void Component::StopCoroutine(RoutineHandle handle) { Engine::Current().Routines
 void Component::StopAllCoroutines() { Engine::Current().Routines().StopOwnedBy(LifeToken()); }
 
 void Component::Invoke(std::function<void()> fn, float seconds) {
+  if (!CanStartRoutine()) return;
   Engine::Current().Routines().Delay(seconds, std::move(fn), OwnerOf(this));
 }
 

@@ -13,15 +13,20 @@ namespace engine {
 
 class Node;
 
-// Behaviour attached to a node. Lifecycle, in the order a game-engine user expects:
-// - Awake: once, when the node is first live and active in the hierarchy (at once if it
-//   already is when the component is added);
-// - OnEnable: after Awake, and whenever the component becomes enabled on an active node;
+// Behaviour attached to a node. A node *runs* while it is live (in a loaded scene) and active in
+// the hierarchy. Lifecycle, in the order a game-engine user expects:
+// - Awake: once, when the node first runs (at once if it already does when the component is
+//   added);
+// - OnEnable: after Awake, and whenever the component is enabled on a running node or its node
+//   starts running again;
 // - Start: once, before the component's first Update (the frame after it was enabled when it
 //   was enabled during an Update);
-// - FixedUpdate (every fixed step), Update and LateUpdate (every frame) while enabled and active;
-// - OnDisable: when disabled, deactivated or before destruction, if it was enabled;
+// - FixedUpdate (every fixed step), Update and LateUpdate (every frame) while enabled and running;
+// - OnDisable: when it was enabled and is disabled, or its node stops running (deactivated,
+//   detached, moved under a node that is not live or not active) or is destroyed;
 // - OnDestroy: once, when the node or the component is destroyed, if Awake ran.
+// Whatever stops a node running also ends its components' routines and delayed calls; disabling
+// only the component does not. Tweens are not touched: they end with their target's life.
 // Application notifications reach every awake component of every live node.
 class Component : public Trackable {
  public:
@@ -48,11 +53,12 @@ class Component : public Trackable {
 
   // Starts a routine owned by this component: it runs at once up to its first wait and is
   // resumed by the engine; it ends when it returns, when stopped, or when this component is
-  // destroyed or its node deactivated.
+  // destroyed or its node stops running. On a node that does not run it starts nothing: one
+  // warning, and the handle 0.
   RoutineHandle StartCoroutine(Routine routine);
   void StopCoroutine(RoutineHandle handle);
   void StopAllCoroutines();
-  // Calls fn once after `seconds` of game time, unless this component is gone by then.
+  // Calls fn once after `seconds` of game time, unless the routine ends first (as above).
   void Invoke(std::function<void()> fn, float seconds);
 
   // Destroys only this component at the end of the frame.
@@ -75,12 +81,21 @@ class Component : public Trackable {
   friend class Node;
   friend class Engine;
 
+  // The one place for each transition: Awake once, OnEnable/OnDisable whenever what the
+  // component should be differs from what it is, OnDestroy once.
+  void Wake();
+  void SyncEnabled();
+  void Retire();
+  bool ShouldBeEnabled() const;
+  bool CanStartRoutine() const;
+
   Node* node_ = nullptr;
   bool enabled_ = true;
   bool awake_ = false;
   bool started_ = false;
   bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
-  bool destroyed_ = false;
+  bool dying_ = false;           // being destroyed: never enabled again
+  bool destroyed_ = false;       // OnDestroy ran (or was not due): gone for the engine
   bool destroyPending_ = false;
   std::unordered_map<std::string, std::function<void(const Value&)>> messages_;
 };

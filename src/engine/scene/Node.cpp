@@ -55,8 +55,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child, bool worldPositionStays) {
                         ps.z != 0 ? worldScale.z / ps.z : 0};
   }
   raw->MarkTransformDirty();
-  raw->RefreshActive(activeInHierarchy_);
-  if (live_) raw->SetLiveRecursive(scene_, true);
+  raw->UpdateState(scene_, live_ && !dying_, activeInHierarchy_);
   return raw;
 }
 
@@ -76,11 +75,16 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     Log::Error("SetParent: a node cannot be moved under itself: " + name_);
     return;
   }
+  Scene* targetScene =
+      parent ? (parent->live_ ? parent->scene_ : nullptr) : (live_ ? scene_ : nullptr);
+  if (!parent && !targetScene) {
+    Log::Error("SetParent: a node outside a loaded scene cannot become a root; Detach it: " +
+               name_);
+    return;
+  }
   const Vector3 worldPos = Position();
   const Quaternion worldRot = Rotation();
   const Vector3 worldScale = LossyScale();
-  Scene* targetScene =
-      parent ? (parent->live_ ? parent->scene_ : nullptr) : (live_ ? scene_ : nullptr);
 
   std::unique_ptr<Node> self;
   if (parent_)
@@ -91,7 +95,6 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     Log::Error("SetParent: only a node owned by a parent or a scene can be moved: " + name_);
     return;
   }
-  const bool wasLive = live_;
   if (parent) {
     parent_ = parent;
     parent->children_.push_back(std::move(self));
@@ -106,9 +109,10 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
                    ps.z != 0 ? worldScale.z / ps.z : 0};
   }
   MarkTransformDirty();
-  RefreshActive(parent ? parent->activeInHierarchy_ : true);
-  const bool nowLive = targetScene != nullptr;
-  if (nowLive || wasLive) SetLiveRecursive(targetScene, nowLive);
+  if (parent)
+    UpdateState(parent->scene_, parent->live_ && !parent->dying_, parent->activeInHierarchy_);
+  else
+    UpdateState(targetScene, true, true);
 }
 
 std::unique_ptr<Node> Node::Detach() {
@@ -119,8 +123,7 @@ std::unique_ptr<Node> Node::Detach() {
     self = scene_->TakeRoot(this);
   if (!self) return nullptr;
   MarkTransformDirty();
-  if (live_) SetLiveRecursive(nullptr, false);
-  RefreshActive(true);
+  UpdateState(nullptr, false, true);
   return self;
 }
 
@@ -208,114 +211,64 @@ bool Node::WalkImpl(bool includeInactive, const std::function<bool(const Node&)>
 void Node::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+  UpdateState(scene_, live_, parent_ ? parent_->activeInHierarchy_ : true);
 }
 
-void Node::RefreshActive(bool parentActive) {
-  const bool now = parentActive && activeSelf_;
-  if (now == activeInHierarchy_) {
-    // Children may still differ after a move between active and inactive parents.
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(now);
-    return;
-  }
-  activeInHierarchy_ = now;
-  if (live_) {
-    Engine* engine = Engine::TryCurrent();
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-      Component& c = *components_[i];
-      if (c.destroyed_) continue;
-      if (now) {
-        if (!c.awake_) {
-          c.awake_ = true;
-          c.Awake();
-        }
-        if (c.enabled_ && !c.onEnableCalled_ && activeInHierarchy_) {
-          c.onEnableCalled_ = true;
-          c.OnEnable();
-          if (engine) engine->OnComponentEnabled(&c);
-        }
-      } else {
-        if (engine) engine->Routines().StopOwnedBy(c.LifeToken());
-        if (c.onEnableCalled_) {
-          c.onEnableCalled_ = false;
-          if (engine) engine->OnComponentDisabled(&c);
-          c.OnDisable();
-        }
-      }
-    }
-  }
-  for (std::size_t i = 0; i < children_.size(); ++i)
-    children_[i]->RefreshActive(activeInHierarchy_);
-}
-
-void Node::SetLiveRecursive(Scene* scene, bool live) {
-  scene_ = scene;
-  const bool was = live_;
+void Node::UpdateState(Scene* scene, bool live, bool parentActive) {
+  Scene* const nowScene = live ? scene : nullptr;
+  const bool nowActive = parentActive && activeSelf_;
+  // The children's state follows from this node's: when it is unchanged, so is theirs.
+  if (nowScene == scene_ && live == live_ && nowActive == activeInHierarchy_) return;
+  const bool wasRunning = Running();
+  scene_ = nowScene;
   live_ = live;
-  if (live && !was && activeInHierarchy_) {
-    // Becoming live while active wakes the components as an activation would.
-    Engine* engine = Engine::TryCurrent();
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-      Component& c = *components_[i];
-      if (c.destroyed_) continue;
-      if (!c.awake_) {
-        c.awake_ = true;
-        c.Awake();
-      }
-      if (!activeInHierarchy_) break;  // Awake deactivated this node
-      if (c.enabled_ && !c.onEnableCalled_) {
-        c.onEnableCalled_ = true;
-        c.OnEnable();
-        if (engine) engine->OnComponentEnabled(&c);
-      }
-    }
-  } else if (!live && was) {
-    Engine* engine = Engine::TryCurrent();
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-      Component& c = *components_[i];
-      if (c.onEnableCalled_) {
-        c.onEnableCalled_ = false;
-        if (engine) engine->OnComponentDisabled(&c);
-        c.OnDisable();
-      }
-    }
+  activeInHierarchy_ = nowActive;
+  if (Running() != wasRunning) SyncComponents(wasRunning);
+  if (children_.empty()) return;
+  // Callbacks may move, add or destroy children: visit the ones present now while they stay
+  // here, each with this node's state as it is by then.
+  std::vector<std::pair<Node*, std::weak_ptr<const void>>> children;
+  children.reserve(children_.size());
+  for (const auto& c : children_) children.emplace_back(c.get(), c->LifeToken());
+  for (const auto& [child, life] : children)
+    if (!life.expired() && child->parent_ == this)
+      child->UpdateState(scene_, live_ && !dying_, activeInHierarchy_);
+}
+
+void Node::SyncComponents(bool wasRunning) {
+  if (wasRunning && !Running()) {
+    if (Engine* engine = Engine::TryCurrent())
+      for (const auto& c : components_) engine->Routines().StopOwnedBy(c->LifeToken());
   }
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->SetLiveRecursive(scene, live);
+  // Awake may change this node's state (deactivate it, say); each component follows the state
+  // that holds when its turn comes.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component& c = *components_[i];
+    c.Wake();
+    c.SyncEnabled();
+  }
 }
 
 void Node::PrepareDestroy() {
   if (prepared_) return;
-  Engine* engine = Engine::TryCurrent();
-  // Disable everything first (top-down), then destroy (top-down).
-  std::function<void(Node&)> disable = [&](Node& n) {
-    for (std::size_t i = 0; i < n.components_.size(); ++i) {
-      Component& c = *n.components_[i];
-      if (c.onEnableCalled_) {
-        c.onEnableCalled_ = false;
-        if (engine) engine->OnComponentDisabled(&c);
-        c.OnDisable();
-      }
-    }
-    for (std::size_t i = 0; i < n.children_.size(); ++i) disable(*n.children_[i]);
-  };
-  std::function<void(Node&)> destroy = [&](Node& n) {
-    n.destroyPending_ = true;
-    n.prepared_ = true;
-    for (std::size_t i = 0; i < n.components_.size(); ++i) {
-      Component& c = *n.components_[i];
-      if (c.awake_ && !c.destroyed_) {
-        c.destroyed_ = true;
-        c.OnDestroy();
-      }
-      c.destroyed_ = true;
-      if (engine) engine->OnComponentGone(&c);
-    }
-    for (std::size_t i = 0; i < n.children_.size(); ++i) destroy(*n.children_[i]);
-    n.live_ = false;
-    if (engine) std::erase(engine->destroyNodes_, &n);
-  };
-  disable(*this);
-  destroy(*this);
+  BeginDying();
+  FinishDying();
+}
+
+void Node::BeginDying() {
+  const bool wasRunning = Running();
+  dying_ = true;
+  if (wasRunning) SyncComponents(true);
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->BeginDying();
+}
+
+void Node::FinishDying() {
+  destroyPending_ = true;
+  prepared_ = true;
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->Retire();
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->FinishDying();
+  live_ = false;
+  scene_ = nullptr;
 }
 
 void Node::Destroy(Node* node) {
@@ -350,32 +303,15 @@ void Node::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->node_ = this;
   components_.push_back(std::move(c));
-  if (!live_ || !activeInHierarchy_) return;
-  raw->awake_ = true;
-  raw->Awake();
-  if (raw->enabled_ && activeInHierarchy_ && !raw->destroyed_ && !raw->onEnableCalled_) {
-    raw->onEnableCalled_ = true;
-    raw->OnEnable();
-    if (Engine* engine = Engine::TryCurrent()) engine->OnComponentEnabled(raw);
-  }
+  raw->Wake();
+  raw->SyncEnabled();
 }
 
 void Node::RemoveComponentNow(Component* c) {
   auto it = std::find_if(components_.begin(), components_.end(),
                          [&](const auto& p) { return p.get() == c; });
   if (it == components_.end()) return;
-  Engine* engine = Engine::TryCurrent();
-  if (c->onEnableCalled_) {
-    c->onEnableCalled_ = false;
-    if (engine) engine->OnComponentDisabled(c);
-    c->OnDisable();
-  }
-  if (c->awake_ && !c->destroyed_) {
-    c->destroyed_ = true;
-    c->OnDestroy();
-  }
-  c->destroyed_ = true;
-  if (engine) engine->OnComponentGone(c);
+  c->Retire();
   // Look it up again: OnDestroy may have added components.
   it = std::find_if(components_.begin(), components_.end(),
                     [&](const auto& p) { return p.get() == c; });

@@ -178,9 +178,19 @@ class Node : public Trackable {
   void Walk(bool includeInactive, const std::function<bool(const Node&)>& fn) const;
   bool WalkImpl(bool includeInactive, const std::function<bool(const Node&)>& fn) const;
   void MarkTransformDirty();
-  void SetLiveRecursive(Scene* scene, bool live);
-  void RefreshActive(bool parentActive);
+  // Live, active in the hierarchy and not being destroyed: its components run.
+  bool Running() const { return live_ && activeInHierarchy_ && !dying_; }
+  // The one path for every change of scene, liveness or activity (attaching, detaching,
+  // moving, activating, loading): sets the state of this subtree and runs the transitions it
+  // causes, parents before children.
+  void UpdateState(Scene* scene, bool live, bool parentActive);
+  // Brings every component in line with the node's state after it changed; leaving the running
+  // state ends the components' routines.
+  void SyncComponents(bool wasRunning);
+  // Disables the subtree (top-down), then destroys its components (top-down).
   void PrepareDestroy();
+  void BeginDying();
+  void FinishDying();
   std::unique_ptr<Node> TakeChild(Node* child);
 
   std::string name_;
@@ -192,6 +202,7 @@ class Node : public Trackable {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool live_ = false;
+  bool dying_ = false;  // its destruction has begun: nothing below wakes or enables again
   bool destroyPending_ = false;
   bool prepared_ = false;  // destruction notifications have run
 

@@ -26,8 +26,7 @@ void Scene::InsertRoot(std::unique_ptr<Node> node, std::size_t index) {
   index = std::min(index, roots_.size());
   roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(index), std::move(node));
   raw->MarkTransformDirty();
-  raw->RefreshActive(true);
-  raw->SetLiveRecursive(this, true);
+  raw->UpdateState(this, true, true);
 }
 
 std::unique_ptr<Node> Scene::TakeRoot(Node* node) {

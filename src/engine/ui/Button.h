@@ -4,11 +4,10 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/TrackedRef.h"
 
 namespace engine::ui {
-
-class Graphic;
 
 // A clickable element. onClick runs on a click while the button is interactable (its own flag
 // and every canvas group above). The target graphic (by default the graphic on the button's

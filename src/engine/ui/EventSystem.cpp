@@ -26,6 +26,7 @@ struct Candidate {
   Rect rect;  // in the node's local space
   std::optional<Rect> clip;
   int depth;
+  bool inverted;  // hit only outside the clip
 };
 
 // One walk down a canvas: resolves every rectangle once, parents first, and carries what the
@@ -54,7 +55,7 @@ void CollectCandidates(Node& n, const Rect& parentRect, bool blocks,
     if (!g->Enabled()) continue;
     const int d = depth++;
     if (blocks && g->raycastTarget)
-      out.push_back({&n, g, local, g->maskable ? clip : std::nullopt, d});
+      out.push_back({&n, g, local, g->maskable ? clip : std::nullopt, d, g->maskInverted});
   }
   std::optional<Rect> childClip = clip;
   if (parts.mask && parts.mask->Enabled() && rt) {
@@ -96,7 +97,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
   }
   std::vector<RaycastResult> hits;
   for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
-    if (it->clip && !it->clip->Contains(screenPoint)) continue;
+    if (it->clip && it->clip->Contains(screenPoint) == it->inverted) continue;
     const Vector2 local = RectTransform::ScreenToLocalOf(*it->node, screenPoint);
     if (!it->rect.Contains(local)) continue;
     hits.push_back({it->node, it->graphic, screenPoint, it->depth});

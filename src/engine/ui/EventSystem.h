@@ -38,7 +38,9 @@ class EventSystem : public Component {
 
   // Every UI graphic under a screen point that takes hits, top-most first: root canvases by
   // sorting order, inside them the reverse drawing order; graphics below a canvas group that
-  // does not block raycasts, outside a mask above them, inactive or disabled are skipped.
+  // does not block raycasts, outside a mask above them (inside, for an inverted one), inactive
+  // or disabled are skipped. Turned graphics are hit inside their turned rectangle; masks clip
+  // by their screen bounds.
   std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
   // The top-most hit, else the scene receiver, else an invalid result.
   RaycastResult Raycast(Vector2 screenPoint) const;

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -20,14 +22,21 @@ Color Graphic::FinalColor() const {
   return c;
 }
 
-std::optional<Rect> Graphic::ClipRect() {
-  if (!maskable) return std::nullopt;
-  std::optional<Rect> clip;
+std::vector<RectTransform*> Graphic::MaskRects() {
+  std::vector<RectTransform*> out;
+  if (!maskable) return out;
   for (Node* n = node().Parent(); n; n = n->Parent()) {
     auto* mask = n->GetComponent<Mask>();
     if (!mask || !mask->IsActiveAndEnabled()) continue;
-    auto* rt = n->GetComponent<RectTransform>();
-    if (!rt) continue;
+    if (auto* rt = RectTransform::Find(*n)) out.push_back(rt);
+  }
+  std::reverse(out.begin(), out.end());
+  return out;
+}
+
+std::optional<Rect> Graphic::ClipRect() {
+  std::optional<Rect> clip;
+  for (RectTransform* rt : MaskRects()) {
     const Rect r = rt->ScreenRect();
     clip = clip ? Rect::Intersect(*clip, r) : r;
   }
@@ -38,7 +47,7 @@ bool Graphic::HitTest(Vector2 screenPoint) {
   if (!raycastTarget) return false;
   if (!Rectangle().ContainsScreenPoint(screenPoint)) return false;
   const auto clip = ClipRect();
-  return !clip || clip->Contains(screenPoint);
+  return !clip || clip->Contains(screenPoint) != maskInverted;
 }
 
 }  // namespace engine::ui

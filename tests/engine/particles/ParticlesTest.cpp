@@ -113,4 +113,38 @@ TEST_F(ParticlesTest, TrailLaysRecentPointsAndClears) {
   EXPECT_TRUE(trail->Points().empty());
 }
 
+// For effects on a canvas: emission spreads in the node's plane, and sizes, speeds and gravity
+// follow the node's scale (a canvas scaled to half the reference halves them all).
+TEST_F(ParticlesTest, PlaneEmissionAndNodeScaleForCanvasEffects) {
+  node_->SetLocalScale({0.5f, 0.5f, 1.0f});
+  particles::EmitterSettings s;
+  s.looping = false;
+  s.rateOverTime = 0.0f;
+  s.burstCount = 50;
+  s.emitInPlane = true;
+  s.spreadAngle = 180.0f;
+  s.startSpeed = 200.0f;
+  s.startSize = 40.0f;
+  s.gravity = 100.0f;
+  auto* e = node_->AddComponent<particles::ParticleEmitter>(s);
+  e->Simulate(0.001f);
+  ASSERT_EQ(e->ParticleCount(), 50u);
+  bool upwards = false, downwards = false;
+  for (const particles::Particle& p : e->Particles()) {
+    EXPECT_FLOAT_EQ(p.velocity.z, 0.0f);
+    EXPECT_NEAR(p.velocity.Magnitude(), 100.0f, 0.1f);
+    EXPECT_FLOAT_EQ(p.size, 20.0f);
+    upwards = upwards || p.velocity.y > 50.0f;
+    downwards = downwards || p.velocity.y < -50.0f;
+  }
+  EXPECT_TRUE(upwards && downwards);  // all round, not a cone
+  const float vy = e->Particles().front().velocity.y;
+  e->Simulate(0.1f);
+  EXPECT_NEAR(e->Particles().front().velocity.y, vy - 100.0f * 0.5f * 0.1f, 1e-3f);
+
+  auto* trail = node_->AddComponent<particles::Trail>();
+  trail->width = 24.0f;
+  EXPECT_FLOAT_EQ(trail->WorldWidth(), 12.0f);
+}
+
 }  // namespace

@@ -34,12 +34,13 @@ TEST_F(SdlMixerTest, PlaysPausesAndStopsTheAuthoredClips) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   auto mixer = engine::platform::SdlMixer::Open();
   ASSERT_NE(mixer, nullptr);
-  EXPECT_EQ(mixer->ClipNames(), (std::vector<std::string>{"bgm0", "closeView", "coin",
-                                                          "normalClick", "userUpgradeGold"}));
+  EXPECT_EQ(mixer->ClipNames(),
+            (std::vector<std::string>{"bgm0", "closeView", "coin", "normalClick", "openView",
+                                      "userUpgradeGold"}));
   EXPECT_EQ(mixer->LoadClip("missing"), nullptr);
   const auto music = mixer->LoadClip("bgm0");
   ASSERT_NE(music, nullptr);
-  EXPECT_NEAR(music->length, 12.0f, 0.01f);
+  EXPECT_NEAR(music->length, 38.4f, 0.01f);
 
   engine::audio::VoiceSettings loop;
   loop.loop = true;

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "content/showcase/scene/UiAtlas.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/input/PointerQueue.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/GlRenderer.h"
@@ -125,6 +127,66 @@ TEST(WindowTest, AVisibleWindowWithoutADisplayIsRefusedWithOneLine) {
   EXPECT_NE(engine::platform::Window::Open(options), nullptr);
   if (display) setenv("DISPLAY", savedDisplay.c_str(), 1);
   if (wayland) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
+}
+
+// A minimised window keeps running frames (the game keeps time) but draws and swaps nothing;
+// restored, it draws again.
+TEST(WindowDriverTest, AMinimisedWindowDrawsNothing) {
+  engine::Engine e;
+  engine::RenderSystem render(e, nullptr);
+  e.RegisterScene("W", 0, [](engine::Scene& s) {
+    s.CreateRoot("Main Camera")->AddComponent<engine::Camera>();
+  });
+  e.LoadScene("W");
+  engine::platform::WindowOptions options;
+  options.hidden = true;
+  options.offscreenDriver = true;
+  auto driver = engine::platform::WindowDriver::Create(e, render, options);
+  ASSERT_NE(driver, nullptr);
+  EXPECT_EQ(driver->Run(2), 2);
+  const auto drawn = render.FramesDrawn();
+  EXPECT_EQ(drawn, 2u);
+
+  Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+  EXPECT_EQ(driver->Run(3), 3);
+  EXPECT_TRUE(driver->Minimised());
+  EXPECT_EQ(render.FramesDrawn(), drawn);
+  EXPECT_FALSE(driver->Pacer().GetMode().drawing);
+  EXPECT_GT(driver->Pacer().Period(), 0.0);
+
+  Push(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+  EXPECT_EQ(driver->Run(1), 1);
+  EXPECT_EQ(render.FramesDrawn(), drawn + 1);
+}
+
+TEST(WindowDriverTest, TheIconComesFromTheAtlasAndAMissingOneCostsALine) {
+  content::RegisterUiAtlas();
+  engine::Engine e;
+  engine::RenderSystem render(e, nullptr);
+  engine::platform::WindowOptions options;
+  options.hidden = true;
+  options.offscreenDriver = true;
+  engine::LogCapture log;
+  options.iconSprite = content::kAppIconSprite;
+  ASSERT_NE(engine::platform::WindowDriver::Create(e, render, options), nullptr);
+  EXPECT_FALSE(log.Contains("no icon"));
+  options.iconSprite = "Atlas/NoSuchIcon";
+  ASSERT_NE(engine::platform::WindowDriver::Create(e, render, options), nullptr);
+  EXPECT_EQ(log.Count("window: no icon, the sprite Atlas/NoSuchIcon does not exist"), 1u);
+}
+
+TEST(WindowSettingsTest, MultisamplingIsASettingWithItsDefaultAndCheck) {
+  engine::platform::DeclareWindowSettings();
+  const std::string key(engine::platform::kMultisamplesSetting);
+  EXPECT_EQ(engine::Settings::GetNumber(key), 4.0);
+  std::string why;
+  EXPECT_FALSE(engine::Settings::Set(key, 3, &why));
+  EXPECT_EQ(why, "must be 0, 1, 2, 4, 8 or 16");
+  EXPECT_FALSE(engine::Settings::Set(key, "four"));
+  EXPECT_EQ(engine::Settings::GetNumber(key), 4.0);
+  EXPECT_TRUE(engine::Settings::Set(key, 0));
+  EXPECT_EQ(engine::Settings::GetNumber(key), 0.0);
+  engine::Settings::ResetOverrides();
 }
 
 }  // namespace

@@ -217,6 +217,36 @@ TEST_F(EventSystemTest, MasksClipHits) {
   EXPECT_EQ(events_->Raycast({1060.0f, 960.0f}).node->Name(), "Receiver");
 }
 
+// A turned element takes hits inside its turned rectangle, not inside its bounds.
+TEST_F(EventSystemTest, TurnedElementsAreHitInsideTheirTurnedRectangle) {
+  Build();
+  engine::ui::Image* diamond = Hittable(*canvasNode_, "Diamond", {200.0f, 200.0f});
+  diamond->node().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+  // Half the diagonal is 141 pixels: within the bounds both points, within the diamond one.
+  const Vector2 tip{540.0f + 130.0f, 960.0f}, corner{540.0f + 90.0f, 960.0f + 90.0f};
+  EXPECT_EQ(events_->Raycast(tip).node->Name(), "Diamond");
+  EXPECT_TRUE(diamond->HitTest(tip));
+  EXPECT_NE(events_->Raycast(corner).node->Name(), "Diamond");
+  EXPECT_FALSE(diamond->HitTest(corner));
+}
+
+// The overlay with a hole: pointers inside the hole reach the button below, elsewhere the
+// overlay takes them.
+TEST_F(EventSystemTest, AnInvertedMaskLetsPointersThroughItsHole) {
+  Build();
+  Node* hole = Element(*canvasNode_, "Hole", {300.0f, 300.0f}, {-50.0f, 0.0f})->GetNode();
+  hole->AddComponent<engine::ui::Mask>()->showMaskGraphic = false;
+  engine::ui::Image* shade = Hittable(*hole, "Shade", {4000.0f, 4000.0f});
+  shade->maskInverted = true;
+  EXPECT_EQ(events_->Raycast(onlyA_).node->Name(), "A");  // inside the hole: what lies below
+  EXPECT_FALSE(shade->HitTest(onlyA_));
+  EXPECT_EQ(events_->Raycast(outside_).node->Name(), "Shade");
+  EXPECT_TRUE(shade->HitTest(outside_));
+  pointer_.Click(onlyA_);                     // A, inside the hole
+  pointer_.Click({540.0f + 140.0f, 960.0f});  // B, under the overlay beside the hole
+  EXPECT_EQ(clicks_, (std::vector<std::string>{"A"}));
+}
+
 TEST_F(EventSystemTest, WithoutAnyUiHitTheSceneReceiverTakesTheEvents) {
   std::vector<std::string> log;
   Node* sceneLayer = scene().CreateRoot("TouchLayer");

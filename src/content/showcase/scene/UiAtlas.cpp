@@ -1,5 +1,6 @@
 #include "content/showcase/scene/UiAtlas.h"
 
+#include "content/showcase/scene/HudSprites.h"
 #include "content/showcase/scene/Palette.h"
 #include "engine/atlas/IconCanvas.h"
 #include "engine/atlas/SpriteAtlas.h"
@@ -97,6 +98,22 @@ engine::Image Mood(int mood) {
   return c.ToImage();
 }
 
+// The game's icon: a sail boat on the harbour's sea under a sun.
+engine::Image AppIcon() {
+  IconCanvas c(128, 128);
+  c.FillRoundedRect(0, 0, 128, 128, 30, palette::Sea);
+  c.FillRoundedRect(0, 0, 128, 80, 30, palette::Sky);
+  c.FillRoundedRect(0, 40, 128, 40, 0, palette::Sky);  // the sky meets the sea in a straight line
+  c.FillCircle(96, 32, 16, palette::Lemon);
+  c.FillPolygon({{62, 18}, {62, 74}, {30, 74}}, palette::Hull);
+  c.FillPolygon({{68, 30}, {92, 74}, {68, 74}}, Lighter(palette::StripeRed, 0.1f));
+  c.Line({65, 16}, {65, 80}, 4, palette::WoodDark);
+  c.FillPolygon({{22, 80}, {106, 80}, {94, 100}, {34, 100}}, palette::StripeRed);
+  c.Line({18, 108}, {50, 108}, 4, Lighter(palette::Sea, 0.5f));
+  c.Line({78, 112}, {110, 112}, 4, Lighter(palette::Sea, 0.5f));
+  return c.ToImage();
+}
+
 }  // namespace
 
 const std::vector<std::string>& RegisterUiAtlas() {
@@ -114,6 +131,8 @@ const std::vector<std::string>& RegisterUiAtlas() {
   atlas.Add("bar_bg", Bar(Color::FromHex(0xE3E8EE)), 17, 17, 17, 17);
   atlas.Add("bar_fill", Bar(palette::Accent), 17, 17, 17, 17);
   for (int mood = 1; mood <= 5; ++mood) atlas.Add(std::to_string(mood), Mood(mood));
+  atlas.Add("AppIcon", AppIcon());
+  AddHudSprites(atlas);
   engine::atlas::AddSvgFolder(atlas, engine::Resources::Root() / "Atlas");
   for (const auto& sprite : atlas.Build()) names.push_back(sprite->name);
   return names;

@@ -13,91 +13,189 @@ constexpr int kRate = 44100;
 
 double NoteHz(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
 
-// Adds a tone: a sine with a touch of its octave, a fast attack and an exponential decay.
-void Tone(std::vector<double>& buf, double start, double length, double hz, double gain,
-          double decay, double octave = 0.25) {
+// Semitones from A4 of the notes the music uses.
+constexpr int C3 = -21, E3 = -17, F3 = -16, G3 = -14, A3 = -12;
+constexpr int C4 = -9, D4 = -7, E4 = -5, F4 = -4, G4 = -2, A4 = 0, B4 = 2;
+constexpr int C5 = 3, D5 = 5, E5 = 7, G5 = 10, A5 = 12, C6 = 15;
+constexpr int kRest = 100;
+
+// A sample buffer that optionally wraps around: a loop's notes that ring past its end sound at
+// its start, so the loop joins without a click.
+struct Buffer {
+  std::vector<double> samples;
+  bool wrap = false;
+
+  void Add(std::size_t i, double v) {
+    if (i >= samples.size()) {
+      if (wrap) {
+        samples[i % samples.size()] += v;
+        return;
+      }
+      samples.resize(i + 1, 0.0);
+    }
+    samples[i] += v;
+  }
+};
+
+// A tone: a sine with a touch of its octave and fifth above, a soft attack, an exponential
+// decay and a short release at its end.
+void Tone(Buffer& buf, double start, double length, double hz, double gain, double decay,
+          double octave = 0.25, double attack = 0.006) {
   const auto s0 = static_cast<std::size_t>(start * kRate);
   const auto n = static_cast<std::size_t>(length * kRate);
-  if (buf.size() < s0 + n) buf.resize(s0 + n, 0.0);
   for (std::size_t i = 0; i < n; ++i) {
     const double t = static_cast<double>(i) / kRate;
-    const double attack = std::min(1.0, t / 0.004);
-    const double release = std::min(1.0, (length - t) / 0.01);
-    const double env = attack * release * std::exp(-t * decay);
-    buf[s0 + i] += gain * env * (std::sin(kTau * hz * t) + octave * std::sin(kTau * 2.0 * hz * t));
+    const double rise = std::min(1.0, t / attack);
+    const double release = std::min(1.0, (length - t) / 0.02);
+    const double env = rise * release * std::exp(-t * decay);
+    const double wave = std::sin(kTau * hz * t) + octave * std::sin(kTau * 2.0 * hz * t) +
+                        0.08 * std::sin(kTau * 3.0 * hz * t);
+    buf.Add(s0 + i, gain * env * wave);
   }
 }
 
-// A gentle pitch sweep (the swoosh of a closing window).
-void Sweep(std::vector<double>& buf, double length, double fromHz, double toHz, double gain) {
+// A pitch glide from one frequency to another under a rounded envelope (windows opening and
+// closing).
+void Glide(Buffer& buf, double start, double length, double fromHz, double toHz, double gain) {
+  const auto s0 = static_cast<std::size_t>(start * kRate);
   const auto n = static_cast<std::size_t>(length * kRate);
-  buf.resize(std::max(buf.size(), n), 0.0);
   double phase = 0.0;
   for (std::size_t i = 0; i < n; ++i) {
     const double t = static_cast<double>(i) / kRate;
-    const double hz = fromHz + (toHz - fromHz) * (t / length);
+    const double k = t / length;
+    // An exponential glide sounds even to the ear.
+    const double hz = fromHz * std::pow(toHz / fromHz, k);
     phase += kTau * hz / kRate;
-    const double env = std::sin(3.14159265 * t / length);
-    buf[i] += gain * env * std::sin(phase);
+    const double env = std::sin(3.14159265 * k) * (1.0 - 0.5 * k);
+    buf.Add(s0 + i, gain * env * (std::sin(phase) + 0.2 * std::sin(2.0 * phase)));
   }
 }
 
-SynthClip Finish(std::string name, const std::vector<double>& buf) {
+// A soft low thump: a sine that drops in pitch (the music's beat).
+void Thump(Buffer& buf, double start, double gain) {
+  const auto s0 = static_cast<std::size_t>(start * kRate);
+  const auto n = static_cast<std::size_t>(0.16 * kRate);
+  double phase = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double hz = 55.0 + 70.0 * std::exp(-t * 40.0);
+    phase += kTau * hz / kRate;
+    const double env = std::min(1.0, t / 0.003) * std::exp(-t * 22.0);
+    buf.Add(s0 + i, gain * env * std::sin(phase));
+  }
+}
+
+// Scales the clip so that its loudest sample reaches `peak` (of full scale).
+SynthClip Finish(std::string name, const std::vector<double>& buf, double peak) {
   SynthClip clip;
   clip.name = std::move(name);
   clip.sampleRate = kRate;
-  double peak = 1e-9;
-  for (double v : buf) peak = std::max(peak, std::fabs(v));
-  const double scale = std::min(1.0, 0.7 / peak) * 32767.0;
+  double loudest = 1e-9;
+  for (double v : buf) loudest = std::max(loudest, std::fabs(v));
+  const double scale = peak / loudest * 32767.0;
   clip.samples.reserve(buf.size());
   for (double v : buf) clip.samples.push_back(static_cast<std::int16_t>(std::lround(v * scale)));
   return clip;
 }
 
+// The harbour's music: a light, unhurried loop in C major at 100 beats a minute, 16 bars
+// (38.4 s) in four phrases — a soft bass and beat, a plucked arpeggio of the chords and a
+// melody that answers itself. Its notes that ring past the end sound at the start, so the
+// loop joins seamlessly.
 std::vector<double> Music() {
-  // A calm loop in C major pentatonic: arpeggios over a soft bass, 8 bars of 4 beats.
-  const double beat = 0.375;  // 160 bpm eighths
-  const int chords[4][3] = {{-9, -5, -2}, {-7, -3, 0}, {-14, -10, -7}, {-12, -9, -5}};
-  const int melody[32] = {3, 5, 7, 10, 7, 5, 3, 0,  5, 7, 10, 12, 10, 7, 5, 3,
-                          0, 3, 5, 7,  5, 3, 0, -2, 3, 5, 3,  0,  -2, 0, 3, 3};
-  std::vector<double> buf(static_cast<std::size_t>(32 * beat * kRate), 0.0);
-  for (int bar = 0; bar < 8; ++bar) {
-    const auto& c = chords[bar % 4];
-    Tone(buf, bar * 4 * beat, 4 * beat, NoteHz(c[0] - 12), 0.22, 0.9, 0.1);
-    for (int k = 0; k < 4; ++k) Tone(buf, (bar * 4 + k) * beat, beat, NoteHz(c[k % 3]), 0.10, 4.0);
+  constexpr double kBeat = 0.6;
+  constexpr int kBars = 16;
+  Buffer buf;
+  buf.samples.assign(static_cast<std::size_t>(kBars * 4 * kBeat * kRate), 0.0);
+  buf.wrap = true;
+  // I – vi – IV – V, then I – iii – IV – V, twice.
+  struct Chord {
+    int root;
+    int third;
+    int fifth;
+  };
+  const Chord C{C3, E4, G4}, Am{A3, C4, E4}, F{F3, A4, C5}, G{G3, B4, D5}, Em{E3, G4, B4};
+  const Chord progression[kBars] = {C, Am, F, G, C, Em, F, G, C, Am, F, G, Am, F, G, C};
+  for (int bar = 0; bar < kBars; ++bar) {
+    const Chord& c = progression[bar];
+    const double t0 = bar * 4 * kBeat;
+    Tone(buf, t0, 2 * kBeat, NoteHz(c.root), 0.30, 1.2, 0.15, 0.02);
+    Tone(buf, t0 + 2 * kBeat, 2 * kBeat, NoteHz(c.root + 7), 0.22, 1.4, 0.15, 0.02);
+    Thump(buf, t0, 0.30);
+    Thump(buf, t0 + 2 * kBeat, 0.22);
+    const int arpeggio[8] = {c.root + 12, c.third, c.fifth, c.third,
+                             c.root + 24, c.fifth, c.third, c.fifth};
+    for (int k = 0; k < 8; ++k) {
+      Tone(buf, t0 + k * kBeat / 2, kBeat * 0.9, NoteHz(arpeggio[k]), 0.055, 5.0, 0.3);
+    }
   }
-  for (int i = 0; i < 32; ++i) Tone(buf, i * beat, beat * 0.95, NoteHz(melody[i]), 0.16, 3.0);
-  buf.resize(static_cast<std::size_t>(32 * beat * kRate));
-  return buf;
+  // The melody, two notes a beat at most, resting between phrases.
+  const int tune[kBars][8] = {{E5, kRest, G5, kRest, A5, G5, E5, kRest},
+                              {C5, kRest, E5, kRest, D5, C5, A4, kRest},
+                              {A4, kRest, C5, kRest, D5, kRest, C5, A4},
+                              {G4, kRest, B4, D5, kRest, kRest, kRest, kRest},
+                              {E5, kRest, G5, kRest, A5, C6, A5, G5},
+                              {E5, kRest, D5, kRest, B4, kRest, G4, kRest},
+                              {A4, C5, D5, kRest, E5, kRest, D5, C5},
+                              {D5, kRest, kRest, kRest, kRest, kRest, B4, kRest},
+                              {C5, kRest, E5, G5, kRest, E5, G5, A5},
+                              {A5, kRest, G5, kRest, E5, kRest, C5, kRest},
+                              {C5, kRest, A4, kRest, C5, D5, E5, kRest},
+                              {D5, kRest, G5, kRest, kRest, kRest, D5, kRest},
+                              {E5, kRest, C5, kRest, A4, kRest, C5, E5},
+                              {F4, kRest, A4, C5, kRest, A4, C5, kRest},
+                              {D5, kRest, B4, kRest, G4, kRest, B4, D5},
+                              {C5, kRest, kRest, kRest, kRest, kRest, kRest, kRest}};
+  for (int bar = 0; bar < kBars; ++bar) {
+    for (int k = 0; k < 8; ++k) {
+      const int note = tune[bar][k];
+      if (note == kRest) continue;
+      int held = 1;
+      while (k + held < 8 && tune[bar][k + held] == kRest && held < 3) ++held;
+      Tone(buf, (bar * 4 + k * 0.5) * kBeat, held * kBeat * 0.5 + 0.15, NoteHz(note), 0.13, 3.2,
+           0.35, 0.01);
+    }
+  }
+  return buf.samples;
 }
 
 }  // namespace
 
 std::vector<SynthClip> AuthoredSounds() {
+  // Loudness is set by each clip's peak: the music sits well under the effects, which are
+  // short and soft so that a hundred taps do not tire the ear.
   std::vector<SynthClip> out;
   {
-    std::vector<double> b;
-    Tone(b, 0.0, 0.09, NoteHz(15), 0.8, 40.0, 0.4);
-    out.push_back(Finish("normalClick", b));
+    Buffer b;
+    Tone(b, 0.0, 0.08, NoteHz(E5 + 12), 0.8, 45.0, 0.2, 0.002);
+    Tone(b, 0.0, 0.05, NoteHz(E5), 0.3, 60.0, 0.0, 0.002);
+    out.push_back(Finish("normalClick", b.samples, 0.42));
   }
   {
-    std::vector<double> b;
-    Sweep(b, 0.22, 900.0, 380.0, 0.6);
-    out.push_back(Finish("closeView", b));
+    Buffer b;
+    Glide(b, 0.0, 0.16, NoteHz(E5), NoteHz(A5 + 2), 0.6);
+    Tone(b, 0.10, 0.16, NoteHz(A5), 0.25, 18.0, 0.2);
+    out.push_back(Finish("openView", b.samples, 0.4));
   }
   {
-    std::vector<double> b;
-    const int notes[4] = {3, 7, 10, 15};
-    for (int i = 0; i < 4; ++i) Tone(b, i * 0.09, 0.5, NoteHz(notes[i]), 0.5, 5.0);
-    out.push_back(Finish("userUpgradeGold", b));
+    Buffer b;
+    Glide(b, 0.0, 0.2, NoteHz(A5), NoteHz(D4), 0.6);
+    out.push_back(Finish("closeView", b.samples, 0.38));
   }
   {
-    std::vector<double> b;
-    Tone(b, 0.0, 0.12, NoteHz(23), 0.5, 18.0);
-    Tone(b, 0.07, 0.3, NoteHz(28), 0.6, 10.0);
-    out.push_back(Finish("coin", b));
+    Buffer b;
+    const int notes[5] = {C5, E5, G5, C6, E5 + 12};
+    for (int i = 0; i < 5; ++i) Tone(b, i * 0.075, 0.6, NoteHz(notes[i]), 0.5, 4.5, 0.3);
+    Tone(b, 0.38, 0.9, NoteHz(C6 + 12), 0.12, 5.0, 0.0);
+    out.push_back(Finish("userUpgradeGold", b.samples, 0.6));
   }
-  out.push_back(Finish("bgm0", Music()));
+  {
+    Buffer b;
+    Tone(b, 0.0, 0.1, NoteHz(B4 + 24), 0.5, 25.0, 0.2, 0.002);
+    Tone(b, 0.06, 0.32, NoteHz(E5 + 24), 0.6, 11.0, 0.15, 0.002);
+    out.push_back(Finish("coin", b.samples, 0.36));
+  }
+  out.push_back(Finish("bgm0", Music(), 0.3));
   return out;
 }
 

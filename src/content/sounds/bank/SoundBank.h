@@ -14,9 +14,10 @@ struct SynthClip {
   std::vector<std::int16_t> samples;
 };
 
-// Every sound the game plays by name: "normalClick" (button press), "closeView" (a window
-// closes), "userUpgradeGold" (level up), "coin" (a ticket is paid) and "bgm0" (the looping
-// music of the main page). Soft sine and triangle tones with short envelopes, no noise.
+// Every sound the game plays by name: "normalClick" (button press), "openView" and "closeView"
+// (a window opens, closes), "userUpgradeGold" (level up), "coin" (a ticket is paid) and
+// "bgm0" (the 38-second loop of the main page's music). Soft sine tones with short
+// envelopes, no noise; each clip's peak sets its loudness, the music well under the effects.
 std::vector<SynthClip> AuthoredSounds();
 
 // Writes a clip as a PCM wave file; false when the file cannot be written.

@@ -1,0 +1,181 @@
+#include "hud/page/KTPage.h"
+
+#include "config/OVGameConfig.h"
+#include "core/EventCenter.h"
+#include "economy/OVParkManager.h"
+#include "economy/OVPortManager.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "features/audio/AudioManger.h"
+#include "features/audio/AudioPlayer.h"
+#include "features/tutorial/NewHandCtr.h"
+#include "features/tutorial/NewHandWindow.h"
+#include "game/KTGameCtr.h"
+#include "hud/bars/UIButtomBar.h"
+#include "hud/bars/UITopBar.h"
+#include "hud/page/KTInputReceiver.h"
+
+namespace Orvane {
+
+namespace {
+
+constexpr int kSwipeToParkStep = 2;
+constexpr int kParkTapStep = 3;
+constexpr int kSwipeBackStep = 4;
+constexpr int kDockStep = 5;
+constexpr int kLastStep = 6;
+
+void Show(engine::Node* node, bool on) {
+  if (node && node->ActiveSelf() != on) node->SetActive(on);
+}
+
+template <typename T>
+T* ComponentAt(engine::Node& root, std::string_view path) {
+  engine::Node* n = root.Find(path);
+  return n ? n->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void KTPage::OnOpen(const engine::Value& arg) {
+  m_bgm = AudioManger::Instance().PlayEffectSound("bgm0", true);
+  m_game = arg.Pointer<KTGameCtr>();
+  if (!m_game || !m_game->IsBuilt()) {
+    engine::Log::Error("KTPage opened without a running game");
+    return;
+  }
+  if (!FindObj()) return;
+  InIt();
+  AddListening();
+  SetDate();
+}
+
+void KTPage::OnClose(const engine::Value& /*arg*/) {
+  if (AudioPlayer* music = m_bgm.Get()) music->Recycle();
+  m_bgm.Reset();
+  RemoveListening();
+}
+
+void KTPage::OnDestroy() {
+  if (AudioPlayer* music = m_bgm.Get()) music->Recycle();
+  m_bgm.Reset();
+  RemoveListening();
+}
+
+bool KTPage::FindObj() {
+  bool complete = true;
+  for (std::string_view path : kPaths) {
+    if (!node().Find(path)) {
+      engine::Log::Error("KTPage: the layout has no " + std::string(path));
+      complete = false;
+    }
+  }
+  mUIButtomBar = ComponentAt<UIButtomBar>(node(), "Maingame/BaseUI/Buttom");
+  mKTInputReceiver = ComponentAt<KTInputReceiver>(node(), "Maingame/BaseUI/InputReceiver");
+  mUITopBar = ComponentAt<UITopBar>(node(), "Maingame/BaseUI/Top");
+  mNewHandWindow = ComponentAt<NewHandWindow>(node(), "Maingame/Popup/NewHandWindow");
+  mProductionView = node().Find("Maingame/BaseUI/Buttom/LeftBar/Production");
+  mDecorationRedDot = node().Find("Maingame/BaseUI/Top/TopBar/Right/DecorationRedDot");
+  mSceneUpIcon = node().Find("Maingame/Popup/SceneUpIcon");
+  mflutterPropEffect = node().Find("Maingame/BaseUI/FlutterPropEffect");
+  mLeftView = node().Find("Maingame/BaseUI/Top/TopBar/Left");
+  mRightView = node().Find("Maingame/BaseUI/Top/TopBar/Right");
+  if (!mUIButtomBar || !mKTInputReceiver || !mUITopBar || !mNewHandWindow) {
+    engine::Log::Error("KTPage: a bar, the touch surface or the tutorial window is missing");
+    return false;
+  }
+  return complete;
+}
+
+void KTPage::InIt() {
+  mKTInputReceiver->InIt(*m_game);
+  mUIButtomBar->InIt(*m_game, *this);
+  mUITopBar->InIt(*m_game, *mKTInputReceiver.Get());
+  mNewHandWindow->InIt(*m_game);
+}
+
+void KTPage::AddListening() {
+  if (m_listening.Count() > 0) return;
+  mUITopBar->AddListening();
+  mNewHandWindow->AddListening();
+  m_listening += EventCenter::AddListener<bool>(EGameEvent::NoUIView,
+                                                [this](const bool& on) { NoUIView(on); });
+  m_listening += mKTInputReceiver->SwitchFactory.Add(this, &KTPage::SwitchFactory);
+  m_listening += mKTInputReceiver->FinishSwitchFactory.Add(this, &KTPage::FinishSwitchFactory);
+}
+
+void KTPage::RemoveListening() {
+  if (UITopBar* top = mUITopBar.Get()) top->RemoveListening();
+  if (NewHandWindow* hints = mNewHandWindow.Get()) hints->RemoveListening();
+  m_listening.Disconnect();
+}
+
+void KTPage::SetDate() {
+  ActiveViewNewHand();
+  mKTInputReceiver->SetDate();
+}
+
+bool KTPage::TutorialComplete() const {
+  const NewHandCtr* tutorial = m_game ? NewHandCtr::Of(*m_game) : nullptr;
+  return !tutorial || tutorial->Model().IsNewHandCoomplete();
+}
+
+void KTPage::SwitchFactory(int index) {
+  SwitchFactorynewHand(index);
+  mUITopBar->SwitchFactorySkipMap(index);
+  if (CanParkUnlock(index)) return;
+  mUIButtomBar->SwitchFactory(index);
+  mUITopBar->SwitchFactory(index);
+}
+
+void KTPage::FinishSwitchFactory(int index) { FinishSwitchFactorynewHand(index); }
+
+void KTPage::SwitchFactorynewHand(int index) {
+  NewHandCtr* tutorial = NewHandCtr::Of(*m_game);
+  if (!tutorial) return;
+  const int step = index == 1 ? kSwipeBackStep : kSwipeToParkStep;
+  if (!tutorial->Model().IsCurIDNewHand(step)) tutorial->Finish(step);
+  if (index == 1 && tutorial->Model().IsCurIDNewHand(kDockStep) &&
+      !tutorial->Model().IsNewHandCoomplete()) {
+    tutorial->Finish(kLastStep);
+    m_game->portManager->Continue();
+    ActiveViewNewHand();
+  }
+}
+
+void KTPage::FinishSwitchFactorynewHand(int /*index*/) {
+  NewHandCtr* tutorial = NewHandCtr::Of(*m_game);
+  if (!tutorial || tutorial->Model().IsCurIDNewHand(kParkTapStep)) return;
+  tutorial->AddToShow(kParkTapStep);
+  if (m_game->factoryManager->GetisPause()) m_game->factoryManager->Continue();
+}
+
+bool KTPage::CanParkUnlock(int index) {
+  bool site = false;
+  if (index >= 2) {
+    const auto i = static_cast<std::size_t>(index - 2);
+    site = i >= OVGameConfig::DefaultParkID.size() ||
+           !m_game->factoryManager->CanParkUnlock(OVGameConfig::DefaultParkID[i]);
+  }
+  Show(mProductionView.Get(), !site);
+  Show(mDecorationRedDot.Get(), !site);
+  Show(&mUIButtomBar->node(), !site && GMIsOpenView);
+  return site;
+}
+
+void KTPage::ActiveViewNewHand() {
+  const bool v = TutorialComplete() && GMIsOpenView;
+  Show(mLeftView.Get(), v);
+  Show(mRightView.Get(), v);
+}
+
+void KTPage::NoUIView(bool boo) {
+  GMIsOpenView = boo;
+  const bool site = CanParkUnlock(KTInputReceiver::index);
+  Show(&mUIButtomBar->node(), boo && !site);
+  Show(mSceneUpIcon.Get(), boo);
+  Show(mflutterPropEffect.Get(), boo);
+  ActiveViewNewHand();
+}
+
+}  // namespace Orvane
