@@ -118,7 +118,8 @@ class Delegate<void(Args...)> {
  private:
   using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
 
-  void InvokeEntries(Args... args) {
+  // Kept out of line: Invoke is inlined where it is called often with no handlers.
+  [[gnu::noinline]] void InvokeEntries(Args... args) {
     ++depth_;
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n && i < entries_.size(); ++i) {
