@@ -34,12 +34,13 @@ void Unwatch(OVPark& park) {
 }  // namespace
 
 void Economy::SetUnwatched() {
-  if (unwatched_.Count() > 0) return;
+  if (unwatched_) return;
+  unwatched_ = true;
   first_.SetUnwatched(true);
   for (OVDock* dock : port_->Docks()) Unwatch(*dock);
   for (OVPark* park : parks_->Parks()) Unwatch(*park);
-  unwatched_ += port_->OnDockOpened.Add([](OVDock& dock) { Unwatch(dock); });
-  unwatched_ += parks_->CreatorNewPark.Add([](OVPark& park) { Unwatch(park); });
+  openings_ += port_->OnDockOpened.Add([](OVDock& dock) { Unwatch(dock); });
+  openings_ += parks_->CreatorNewPark.Add([](OVPark& park) { Unwatch(park); });
 }
 
 void Economy::Update(float delta, float factor) {

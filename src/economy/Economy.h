@@ -56,7 +56,9 @@ class Economy {
   std::unique_ptr<OVPortManager> port_;
   std::unique_ptr<OVPlayer> player_;
   bool adClocks_ = true;
-  engine::Connections unwatched_;
+  bool unwatched_ = false;
+  // Docks and parks that open later are unwatched as well.
+  engine::Connections openings_;
 };
 
 }  // namespace Orvane
