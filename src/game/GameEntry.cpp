@@ -11,6 +11,7 @@
 #include "core/ui/UIManager.h"
 #include "data/GameData.h"
 #include "data/PlayerprefsDataService.h"
+#include "data/SettingData.h"
 #include "data/UserData.h"
 #include "data/Utils.h"
 #include "economy/GlobalEvent.h"
@@ -53,6 +54,8 @@ void GameEntry::Awake() {
   ConfigModel::Init();
   AdManager::Instance().Init();
   Localization::Instance().SetLanguage(LanguageAdapter::GetLanguage());
+  // A new settings record records the language in use.
+  Common::SettingData::DefaultLanguage = [] { return LanguageAdapter::GetLanguage(); };
   AppLoading::Show("开始加载游戏相关", 0.0f);
   StartCoroutine(Loading());
 }
@@ -100,7 +103,10 @@ void GameEntry::ControllerInit() {
       std::make_shared<NativeControllerActivator>("Orvane", kAssembly));
   controllers.RegisterModuleActivator(
       std::make_shared<NativeControllerActivator>("Common", kAssembly));
-  for (const char* name : kControllers) controllers.CreateController(name);
+  // The side features come in their own time; one that is not there yet is no error.
+  for (const char* name : kControllers) {
+    controllers.CreateController(name, {}, ControllerManager::Absence::Warning);
+  }
 }
 
 void GameEntry::Update() {

@@ -48,7 +48,8 @@ class HarbourRunTest : public HarbourFixture {
       }
     }
     EXPECT_EQ(boats->Platforms.size(), docked);
-    std::vector<CustomerPtr> travelling(game->portManager->TsportToPark().customers);
+    const auto& leaving = game->portManager->TsportToPark().customers;
+    std::vector<CustomerPtr> travelling(leaving.begin(), leaving.end());
     for (Orvane::OVPark* park : game->factoryManager->Parks()) {
       const auto& on = park->TransporterToNext().customers;
       travelling.insert(travelling.end(), on.begin(), on.end());

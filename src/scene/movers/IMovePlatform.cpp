@@ -5,21 +5,6 @@
 
 namespace Orvane {
 
-namespace {
-
-// The handler a mover puts on its visitor's tick. It carries its mover, so that a mover
-// unbinding can tell its own handler from a newer mover's.
-struct MoverTick {
-  IMovePlatform* mover;
-  std::weak_ptr<const void> life;
-  void (*handle)(IMovePlatform&);
-  void operator()() const {
-    if (!life.expired()) handle(*mover);
-  }
-};
-
-}  // namespace
-
 void IMovePlatform::OnStart(float curTime, float maxTime) {
   CurTime = curTime;
   MaxTime = maxTime;
@@ -35,19 +20,18 @@ void IMovePlatform::SetSceneCustomer(SceneCustomer* customer) {
 }
 
 bool IMovePlatform::IsBoundTo(const OVCustomer& visitor) const {
-  const auto* tick = visitor.OnTick.target<MoverTick>();
-  return tick != nullptr && tick->mover == this;
+  return customer_.get() == &visitor && tick_.Connected();
 }
 
 void IMovePlatform::Bind(const CustomerPtr& visitor) {
   CleanListen();
   customer_ = visitor;
   if (!customer_) return;
-  customer_->OnTick = MoverTick{this, LifeToken(), [](IMovePlatform& m) { m.HandleTick(); }};
+  tick_ = customer_->OnTick.Add(this, &IMovePlatform::HandleTick);
 }
 
 void IMovePlatform::CleanListen() {
-  if (customer_ && IsBoundTo(*customer_)) customer_->OnTick = nullptr;
+  tick_.Disconnect();
   customer_.reset();
 }
 

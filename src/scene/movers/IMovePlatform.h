@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "economy/OVCustomer.h"
+#include "engine/core/Connection.h"
 #include "engine/scene/Component.h"
 
 namespace Orvane {
@@ -45,6 +46,8 @@ class IMovePlatform : public engine::Component {
   void HandleTick();
 
   CustomerPtr customer_;
+  // This mover's own subscription to its visitor's tick.
+  engine::Connection tick_;
   bool inPool_ = false;
 };
 
