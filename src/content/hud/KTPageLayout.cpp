@@ -1,4 +1,5 @@
 #include "content/hud/KTPageLayout.h"
+#include "content/harbour/EffectLayers.h"
 
 #include <array>
 #include <string>
@@ -245,8 +246,8 @@ std::unique_ptr<engine::Node> BuildKTPage() {
   Node* baseUI = Fill(*main, "BaseUI");
   Fill(*baseUI, "InputReceiver")->AddComponent<Orvane::KTInputReceiver>();
   Node* full = Fill(*baseUI, "Full");
-  Fill(*full, "Numtweens");
-  Fill(*full, "RoleExpressions");
+  harbour::AddGoldNumbers(*Fill(*full, "Numtweens"));
+  harbour::AddMoodBubbles(*Fill(*full, "RoleExpressions"));
   Fill(*baseUI, "BuildLockView");
   Fill(*baseUI, "FlutterPropEffect");
   BuildTop(*baseUI);

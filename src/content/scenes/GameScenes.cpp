@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/features/Features.h"
+#include "content/harbour/HarbourScene.h"
 #include "content/hud/HudContent.h"
 #include "content/scenes/BootAdPlayer.h"
 #include "content/scenes/PrivacyDialog.h"
@@ -19,7 +20,6 @@
 #include "game/GameEntry.h"
 #include "game/KTGameCtr.h"
 #include "game/StartLoading.h"
-#include "scene/SceneRoot.h"
 #include "services/Configs.h"
 #include "services/NativeLibrary.h"
 #include "services/ads/AdSettings.h"
@@ -58,12 +58,7 @@ void BuildMain(engine::Scene& scene) {
 }
 
 void BuildGame(engine::Scene& scene) {
-  // The main page moves the camera along the harbour by moving its parent, the rig; the camera's
-  // pose under the rig stays as the scene sets it.
-  engine::Node* rig = scene.CreateRoot("CameraRig");
-  engine::Node* camera = rig->CreateChild("Main Camera");
-  camera->AddComponent<engine::Camera>()->SetMain(true);
-  scene.CreateRoot(Orvane::SceneRoot::kName)->AddComponent<Orvane::SceneRoot>();
+  harbour::BuildHarbour(scene);
   SaveNoticeDialog::ShowPending(scene);
 }
 
@@ -84,6 +79,7 @@ void RegisterGameScenes(engine::Engine& engine) {
   RegisterFeatures();
   engine::Resources::RegisterPrefab("UI/KTLoading", BuildKTLoading);
   RegisterHudContent();
+  harbour::RegisterHarbourPrefabs();
   Orvane::NativeLibrary::SetPrivacyDialog(
       [](std::function<void()> accept, std::function<void()> reject) {
         PrivacyDialog::Show(std::move(accept), std::move(reject));

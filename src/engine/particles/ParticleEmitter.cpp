@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
 
@@ -17,7 +18,13 @@ float PlaneScale(const Node& node) {
 }
 
 void ParticleEmitter::OnEnable() {
+  ComponentRegistry<ParticleEmitter>::Add(this);
   if (settings.playOnAwake) Play();
+}
+
+void ParticleEmitter::OnDisable() {
+  ComponentRegistry<ParticleEmitter>::Remove(this);
+  Stop(true);
 }
 
 void ParticleEmitter::Update() { Simulate(engine::Time::DeltaTime()); }

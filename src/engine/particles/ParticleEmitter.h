@@ -84,7 +84,7 @@ class ParticleEmitter : public Component {
   std::size_t ParticleCount() const { return particles_.size(); }
 
   void OnEnable() override;
-  void OnDisable() override { Stop(true); }
+  void OnDisable() override;
   void Update() override;
 
  private:

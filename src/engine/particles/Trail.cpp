@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
 
 namespace engine::particles {
+
+void Trail::OnEnable() { ComponentRegistry<Trail>::Add(this); }
+
+void Trail::OnDisable() { ComponentRegistry<Trail>::Remove(this); }
 
 void Trail::LateUpdate() { Simulate(engine::Time::DeltaTime()); }
 

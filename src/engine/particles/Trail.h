@@ -33,6 +33,8 @@ class Trail : public Component {
   // The width of the newest point in world units.
   float WorldWidth() const;
 
+  void OnEnable() override;
+  void OnDisable() override;
   void LateUpdate() override;
 
  private:

@@ -6,9 +6,8 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/Trail.h"
 #include "engine/platform/SoftDisc.h"
-#include "engine/runtime/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextMesh.h"
 
@@ -96,37 +95,29 @@ void AddTrail(const particles::Trail& t, CameraPass& pass) {
   }
 }
 
-void Visit(const Node& node, const Camera& camera, Vector3 right, Vector3 up, CameraPass& pass) {
-  // Canvases draw their own effects (ui::CanvasParticles), in screen space.
-  if (!node.ActiveInHierarchy() || node.GetComponent<ui::Canvas>()) return;
-  if (camera.SeesLayer(node.Layer())) {
-    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-      Component* c = node.ComponentAt(i);
-      if (!c->Enabled()) continue;
-      if (auto* tm = dynamic_cast<ui::TextMesh*>(c)) {
-        if (!tm->GetText().empty()) AddText(*tm, right, up, pass);
-      } else if (auto* e = dynamic_cast<particles::ParticleEmitter*>(c)) {
-        if (e->ParticleCount() > 0) AddParticles(*e, right, up, pass);
-      } else if (auto* t = dynamic_cast<particles::Trail*>(c)) {
-        if (t->Points().size() >= 2) AddTrail(*t, pass);
-      }
-    }
-  }
-  for (std::size_t i = 0; i < node.ChildCount(); ++i)
-    Visit(*node.Child(i), camera, right, up, pass);
+// Canvases draw their own effects (ui::CanvasParticles), in screen space.
+bool UnderCanvas(const Node& node) {
+  for (const Node* n = &node; n != nullptr; n = n->Parent())
+    if (n->GetComponent<ui::Canvas>()) return true;
+  return false;
+}
+
+// Drawn by this camera: on a layer it sees and not part of a canvas.
+bool InScene(const Component& c, const Camera& camera) {
+  return camera.SeesLayer(c.node().Layer()) && !UnderCanvas(c.node());
 }
 
 }  // namespace
 
 void AddSceneExtras(const Camera& camera, CameraPass& pass) {
-  Engine* engine = Engine::TryCurrent();
-  if (!engine) return;
   const Vector3 right = camera.node().Right(), up = camera.node().Up();
-  for (Scene* scene : {engine->ActiveScene(), &engine->PersistentScene()}) {
-    if (!scene) continue;
-    for (std::size_t i = 0; i < scene->RootCount(); ++i)
-      Visit(*scene->RootAt(i), camera, right, up, pass);
-  }
+  // The registries hold exactly the enabled ones on live, active nodes.
+  for (const ui::TextMesh* tm : ComponentRegistry<ui::TextMesh>::All())
+    if (!tm->GetText().empty() && InScene(*tm, camera)) AddText(*tm, right, up, pass);
+  for (const particles::ParticleEmitter* e : ComponentRegistry<particles::ParticleEmitter>::All())
+    if (e->ParticleCount() > 0 && InScene(*e, camera)) AddParticles(*e, right, up, pass);
+  for (const particles::Trail* t : ComponentRegistry<particles::Trail>::All())
+    if (t->Points().size() >= 2 && InScene(*t, camera)) AddTrail(*t, pass);
   std::stable_sort(
       pass.dynamic.begin(), pass.dynamic.end(),
       [](const DynamicBatch& a, const DynamicBatch& b) { return a.distance > b.distance; });

@@ -1,6 +1,6 @@
 #include "engine/render/BillboardRenderer.h"
 
-#include "engine/render/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

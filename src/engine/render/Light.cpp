@@ -1,6 +1,6 @@
 #include "engine/render/Light.h"
 
-#include "engine/render/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "engine/render/BillboardRenderer.h"
-#include "engine/render/ComponentRegistry.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -117,10 +117,14 @@ void RenderFrameBuilder::Build(RenderFrame& frame, int width, int height) {
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   for (const Camera* camera : cameras) BuildPass(frame, *camera);
 
-  // Notifications last: a handler may enable or disable renderers.
+  // Notifications last: a handler may enable or disable renderers, so once the registry has
+  // changed each renderer is looked up before it is told; until then all are current.
+  const std::uint64_t version = ComponentRegistry<MeshRenderer>::Version();
   for (std::size_t i = 0; i < renderers_.size(); ++i) {
-    const auto& live = ComponentRegistry<MeshRenderer>::All();
-    if (std::find(live.begin(), live.end(), renderers_[i]) == live.end()) continue;
+    if (ComponentRegistry<MeshRenderer>::Version() != version) {
+      const auto& live = ComponentRegistry<MeshRenderer>::All();
+      if (std::find(live.begin(), live.end(), renderers_[i]) == live.end()) continue;
+    }
     renderers_[i]->SetVisibleFromFrame(seen_[i] != 0);
   }
 }

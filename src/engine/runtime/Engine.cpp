@@ -128,13 +128,28 @@ Node* Engine::Find(std::string_view nameOrPath) const {
 // --- component registry --------------------------------------------------------------------
 
 void Engine::OnComponentEnabled(Component* c) {
-  behaviours_.push_back(c);
   if (!c->started_) starts_.push_back(c);
+  // A component without frame callbacks needs only its Start.
+  if (c->frameCalls_ == 0) return;
+  c->behaviourSlot_ = behaviours_.size();
+  behaviours_.push_back(c);
 }
 
 void Engine::OnComponentDisabled(Component* c) {
-  std::replace(behaviours_.begin(), behaviours_.end(), c, static_cast<Component*>(nullptr));
-  std::replace(starts_.begin(), starts_.end(), c, static_cast<Component*>(nullptr));
+  // The component knows its slot, so a scene with many components that switch on and off often
+  // (figures changing animation) does not search the whole list each time.
+  const std::size_t slot = c->behaviourSlot_;
+  if (slot < behaviours_.size() && behaviours_[slot] == c) {
+    behaviours_[slot] = nullptr;
+    ++behaviourHoles_;
+  } else if (c->frameCalls_ != 0) {
+    std::replace(behaviours_.begin(), behaviours_.end(), c, static_cast<Component*>(nullptr));
+    ++behaviourHoles_;
+  }
+  c->behaviourSlot_ = static_cast<std::size_t>(-1);
+  // Only a component not yet started can wait in the (short) start list.
+  if (!c->started_)
+    std::replace(starts_.begin(), starts_.end(), c, static_cast<Component*>(nullptr));
 }
 
 void Engine::OnComponentGone(Component* c) { OnComponentDisabled(c); }
@@ -154,12 +169,12 @@ Connection Engine::AddFrameHook(FramePhase phase, std::function<void(float)> fn)
 }
 
 template <typename F>
-void Engine::ForEachBehaviour(F&& f) {
+void Engine::ForEachBehaviour(std::uint8_t call, F&& f) {
   // Components enabled during this pass join the next frame.
   const std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = behaviours_[i];
-    if (c && c->started_) f(*c);
+    if (c && (c->frameCalls_ & call) != 0 && c->started_) f(*c);
   }
 }
 
@@ -213,8 +228,12 @@ void Engine::RunDestroys() {
       // Later entries of `tops` cannot be inside n (filtered above).
     }
   }
-  behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
-                    behaviours_.end());
+  if (behaviourHoles_ > 0) {
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
+                      behaviours_.end());
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourSlot_ = i;
+    behaviourHoles_ = 0;
+  }
 }
 
 void Engine::RunFrame(float unscaledSeconds) {
@@ -238,17 +257,17 @@ void Engine::RunFrame(float unscaledSeconds) {
     const float frameDelta = t.deltaTime;
     t.deltaTime = t.fixedDeltaTime;
     RunStarts();
-    ForEachBehaviour([](Component& c) { c.FixedUpdate(); });
+    ForEachBehaviour(kCallsFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     hooks_[static_cast<std::size_t>(FramePhase::FixedUpdate)].Invoke(t.fixedDeltaTime);
     t.deltaTime = frameDelta;
     t.inFixedStep = false;
   }
 
   RunStarts();
-  ForEachBehaviour([](Component& c) { c.Update(); });
+  ForEachBehaviour(kCallsUpdate, [](Component& c) { c.Update(); });
   hooks_[static_cast<std::size_t>(FramePhase::Update)].Invoke(scaled);
   routines_.Advance(scaled, unscaledSeconds, false);
-  ForEachBehaviour([](Component& c) { c.LateUpdate(); });
+  ForEachBehaviour(kCallsLateUpdate, [](Component& c) { c.LateUpdate(); });
   hooks_[static_cast<std::size_t>(FramePhase::LateUpdate)].Invoke(scaled);
   hooks_[static_cast<std::size_t>(FramePhase::LateTweens)].Invoke(scaled);
   hooks_[static_cast<std::size_t>(FramePhase::Render)].Invoke(unscaledSeconds);

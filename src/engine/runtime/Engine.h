@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -100,7 +101,7 @@ class Engine {
   void RunStarts();
   void RunDestroys();
   template <typename F>
-  void ForEachBehaviour(F&& f);
+  void ForEachBehaviour(std::uint8_t call, F&& f);
   void ForEachAwake(const std::function<void(Component&)>& fn);
 
   std::vector<SceneEntry> registry_;
@@ -109,6 +110,7 @@ class Engine {
   std::optional<std::size_t> pendingScene_;
 
   std::vector<Component*> behaviours_;  // enabled, on active live nodes; nullptr = removed
+  std::size_t behaviourHoles_ = 0;      // removed entries not yet compacted
   std::vector<Component*> starts_;      // waiting for Start; nullptr = removed
   template <typename T>
   struct Pending {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/core/Trackable.h"
@@ -12,6 +14,11 @@
 namespace engine {
 
 class Node;
+
+// The frame callbacks a component class provides, as bits.
+inline constexpr std::uint8_t kCallsFixedUpdate = 1;
+inline constexpr std::uint8_t kCallsUpdate = 2;
+inline constexpr std::uint8_t kCallsLateUpdate = 4;
 
 // Behaviour attached to a node. A node *runs* while it is live (in a loaded scene) and active in
 // the hierarchy. Lifecycle, in the order a game-engine user expects:
@@ -97,8 +104,40 @@ class Component : public Trackable {
   bool dying_ = false;           // being destroyed: never enabled again
   bool destroyed_ = false;       // OnDestroy ran (or was not due): gone for the engine
   bool destroyPending_ = false;
+  // Where the engine keeps this component among the enabled ones (npos: not there).
+  std::size_t behaviourSlot_ = static_cast<std::size_t>(-1);
+  // Which of FixedUpdate, Update and LateUpdate the component's class overrides (kFrameCalls
+  // bits); a component with none is never visited by the frame loop.
+  std::uint8_t frameCalls_ = 0x7;
   std::unordered_map<std::string, std::function<void(const Value&)>> messages_;
 };
+
+// Whether T has its own version of a frame callback (a class that hides it from outside is
+// taken to have one). Worked out when the component is added, so that the frame loop skips
+// the many components (renderers, markers, movers) that have nothing to do every frame.
+template <typename T>
+constexpr std::uint8_t FrameCallsOf() {
+  std::uint8_t calls = 0;
+  if constexpr (requires { &T::FixedUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+      calls |= kCallsFixedUpdate;
+  } else {
+    calls |= kCallsFixedUpdate;
+  }
+  if constexpr (requires { &T::Update; }) {
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+      calls |= kCallsUpdate;
+  } else {
+    calls |= kCallsUpdate;
+  }
+  if constexpr (requires { &T::LateUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+      calls |= kCallsLateUpdate;
+  } else {
+    calls |= kCallsLateUpdate;
+  }
+  return calls;
+}
 
 }  // namespace engine
 

@@ -299,6 +299,8 @@ void Node::DestroyImmediate(Node* node) {
 
 // --- components -------------------------------------------------------------------------
 
+void Node::SetFrameCalls(Component& c, std::uint8_t calls) { c.frameCalls_ = calls; }
+
 void Node::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->node_ = this;
@@ -330,6 +332,9 @@ bool Node::SendMessage(std::string_view name, const Value& arg) {
 // --- transform --------------------------------------------------------------------------
 
 void Node::MarkTransformDirty() {
+  // A dirty node's subtree is dirty already: a world transform is only ever computed after its
+  // parent's, so no clean node sits below a dirty one.
+  if (worldDirty_) return;
   ++version_;
   worldDirty_ = true;
   for (auto& c : children_) c->MarkTransformDirty();

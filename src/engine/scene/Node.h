@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,10 @@ namespace engine {
 
 class Component;
 class Scene;
+
+// The frame callbacks a component class provides (Component.h).
+template <typename T>
+constexpr std::uint8_t FrameCallsOf();
 
 // A scene object: a name, a place in a hierarchy, an active flag, a layer, a transform and
 // components. Nodes own their children and components. A node is *live* when its root belongs
@@ -112,6 +117,7 @@ class Node : public Trackable {
   T* AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
+    SetFrameCalls(*raw, FrameCallsOf<T>());
     AttachComponent(std::move(c));
     return raw;
   }
@@ -174,6 +180,7 @@ class Node : public Trackable {
   friend class Engine;
 
   void AttachComponent(std::unique_ptr<Component> c);
+  static void SetFrameCalls(Component& c, std::uint8_t calls);
   void RemoveComponentNow(Component* c);
   void Walk(bool includeInactive, const std::function<bool(const Node&)>& fn) const;
   bool WalkImpl(bool includeInactive, const std::function<bool(const Node&)>& fn) const;

@@ -24,6 +24,9 @@ class TextMesh : public Component {
   void SetText(std::string text);
   const std::vector<TextRun>& Runs() const { return runs_; }
 
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   std::string text_;
   std::vector<TextRun> runs_;

@@ -14,6 +14,8 @@
 #include "hud/bars/UIButtomBar.h"
 #include "hud/bars/UITopBar.h"
 #include "hud/page/KTInputReceiver.h"
+#include "scene/effects/NumTweens.h"
+#include "scene/effects/RoleExpressions.h"
 
 namespace Orvane {
 
@@ -74,6 +76,8 @@ bool KTPage::FindObj() {
   mKTInputReceiver = ComponentAt<KTInputReceiver>(node(), "Maingame/BaseUI/InputReceiver");
   mUITopBar = ComponentAt<UITopBar>(node(), "Maingame/BaseUI/Top");
   mNewHandWindow = ComponentAt<NewHandWindow>(node(), "Maingame/Popup/NewHandWindow");
+  mEarnNumTween = ComponentAt<NumTweens>(node(), "Maingame/BaseUI/Full/Numtweens");
+  mRoleExpressions = ComponentAt<RoleExpressions>(node(), "Maingame/BaseUI/Full/RoleExpressions");
   mProductionView = node().Find("Maingame/BaseUI/Buttom/LeftBar/Production");
   mDecorationRedDot = node().Find("Maingame/BaseUI/Top/TopBar/Right/DecorationRedDot");
   mSceneUpIcon = node().Find("Maingame/Popup/SceneUpIcon");
@@ -98,6 +102,8 @@ void KTPage::AddListening() {
   if (m_listening.Count() > 0) return;
   mUITopBar->AddListening();
   mNewHandWindow->AddListening();
+  if (NumTweens* numbers = mEarnNumTween.Get()) numbers->AddListening();
+  if (RoleExpressions* moods = mRoleExpressions.Get()) moods->AddListening();
   m_listening += EventCenter::AddListener<bool>(EGameEvent::NoUIView,
                                                 [this](const bool& on) { NoUIView(on); });
   m_listening += mKTInputReceiver->SwitchFactory.Add(this, &KTPage::SwitchFactory);
@@ -107,6 +113,8 @@ void KTPage::AddListening() {
 void KTPage::RemoveListening() {
   if (UITopBar* top = mUITopBar.Get()) top->RemoveListening();
   if (NewHandWindow* hints = mNewHandWindow.Get()) hints->RemoveListening();
+  if (NumTweens* numbers = mEarnNumTween.Get()) numbers->RemoveListening();
+  if (RoleExpressions* moods = mRoleExpressions.Get()) moods->RemoveListening();
   m_listening.Disconnect();
 }
 

@@ -16,6 +16,8 @@ class AudioPlayer;
 class KTGameCtr;
 class KTInputReceiver;
 class NewHandWindow;
+class NumTweens;
+class RoleExpressions;
 class UIButtomBar;
 class UITopBar;
 
@@ -88,6 +90,8 @@ class KTPage : public UIPage {
   engine::ui::TrackedRef<KTInputReceiver> mKTInputReceiver;
   engine::ui::TrackedRef<UITopBar> mUITopBar;
   engine::ui::TrackedRef<NewHandWindow> mNewHandWindow;
+  engine::ui::TrackedRef<NumTweens> mEarnNumTween;
+  engine::ui::TrackedRef<RoleExpressions> mRoleExpressions;
   engine::ui::TrackedRef<engine::Node> mProductionView;
   engine::ui::TrackedRef<engine::Node> mDecorationRedDot;
   engine::ui::TrackedRef<engine::Node> mSceneUpIcon;
