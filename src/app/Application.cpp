@@ -3,11 +3,19 @@
 #include <csignal>
 #include <filesystem>
 
+#include <fmt/format.h>
+
+#include "app/SaveTools.h"
 #include "autoplay/EconomyAutoplay.h"
+#include "config/OVGameConfig.h"
+#include "config/TableCheck.h"
 #include "content/scenes/GameScenes.h"
+#include "content/scenes/SaveNoticeDialog.h"
 #include "content/showcase/scene/Showcase.h"
 #include "content/showcase/scene/UiAtlas.h"
 #include "data/Encryption.h"
+#include "data/GameData.h"
+#include "economy/EconomyRecords.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
@@ -23,6 +31,7 @@
 #include "engine/store/SqliteStore.h"
 #include "engine/store/Storage.h"
 #include "engine/store/StoreCommitter.h"
+#include "services/ConfigModel.h"
 #include "services/ServiceSettings.h"
 
 namespace app {
@@ -33,11 +42,69 @@ volatile std::sig_atomic_t g_stop = 0;
 
 void OnSignal(int) { g_stop = 1; }
 
-void InstallStore(const Options& options) {
-  const std::string path = options.savePath.empty() ? DefaultSavePath() : options.savePath;
+std::filesystem::path SavePath(const Options& options) {
+  return options.savePath.empty() ? DefaultSavePath() : options.savePath;
+}
+
+// What the player is told in the game's first scene about a save that needed mending.
+std::string NoticeText(const engine::StoreNotice& notice) {
+  using Kind = engine::StoreNotice::Kind;
+  if (notice.kind == Kind::ReadOnly)
+    return "存档文件暂时无法写入：游戏在内存中继续，一旦可以写入就会保存。\n"
+           "Your save file cannot be written just now: the game goes on in memory and is saved "
+           "as soon as the file can be written.";
+  if (notice.kind != Kind::Recovered) return {};
+  if (notice.damagedCopy.empty())
+    return fmt::format(
+        "存档文件已损坏，已读出 {0} 条记录；本次游戏不会保存。\n"
+        "Your save file was damaged; {0} records could be read. This game goes on in memory and "
+        "cannot be saved.",
+        notice.recoveredRecords);
+  return fmt::format(
+      "存档文件已损坏，原文件另存为 {0}；已恢复 {1} 条记录。\n"
+      "Your save file was damaged. It was kept as {0}, and the {1} records that could still be "
+      "read were recovered.",
+      notice.damagedCopy.filename().string(), notice.recoveredRecords);
+}
+
+// Opens the save file as the process's store: false (the store has said why in one line) when
+// the path cannot be used at all. A save that opened is backed up.
+bool InstallStore(const std::filesystem::path& path) {
   std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  engine::Storage::Install(engine::SqliteStore::Open(path));
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  auto store = engine::SqliteStore::Open(path);
+  if (!store->IsUsable()) return false;
+  content::SaveNoticeDialog::SetPending(NoticeText(store->Notice()));
+  if (!store->Keys().empty()) store->TakeBackup();
+  engine::Storage::Install(std::move(store));
+  return true;
+}
+
+// Reads and checks every balancing table before the first frame; one line per broken table.
+bool TablesReadable() {
+  std::vector<Orvane::TableCheck::Load> loads = Orvane::OVGameConfig::TableLoads();
+  loads.emplace_back([] { Orvane::ConfigModel::Init(); });
+  return Orvane::TableCheck::Run(loads) == 0;
+}
+
+int RunSaveTool(const Options& options) {
+  const std::filesystem::path save = SavePath(options);
+  if (options.listBackups) return ListBackups(save);
+  if (options.restoreBackup) return RestoreBackup(save, *options.restoreBackup);
+  if (!options.exportPath.empty()) return ExportSave(save, options.exportPath);
+  return ImportSave(save, options.importPath);
+}
+
+// At debug level, every park tick (0.1 s of play): the park ticks played and whether all of it
+// is committed, which the kill drill compares with the file after each kill.
+void LogProgress(float seconds, float& sinceLast) {
+  sinceLast += seconds;
+  if (sinceLast < 0.1f || !engine::Log::Enabled(engine::LogLevel::Debug)) return;
+  sinceLast = 0.0f;
+  if (auto* parks = Orvane::GameData::Instance().Find<Orvane::OVManagerData>(0)) {
+    engine::Log::Debugf("progress: {} park ticks{}", parks->TickTime,
+                        engine::Storage::Current().PendingCount() == 0 ? ", committed" : "");
+  }
 }
 
 void RegisterScenes(engine::Engine& engine, const Options& options) {
@@ -57,6 +124,7 @@ int RunFrames(engine::Engine& engine, engine::RenderSystem& render, const Option
   if (options.headless) {
     engine::input::Screen::SetSize(540, 960);
     engine::HeadlessDriver driver(engine, options.dt);
+    driver.SetPaced(options.paced);
     const auto frames = driver.Run(options.frames, options.seconds);
     engine::Log::Infof("stopped after {} frames", frames);
     if (!options.screenshotPath.empty())
@@ -87,7 +155,7 @@ int RunAutoplay(const Options& options) {
   autoplay.reportPath = options.reportPath;
   autoplay.seed = options.seed.value_or(1);
   if (!options.savePath.empty()) {
-    InstallStore(options);
+    if (!InstallStore(options.savePath)) return static_cast<int>(engine::ExitCode::Io);
     autoplay.useInstalledStore = true;
   }
   engine::Engine engine;
@@ -109,9 +177,18 @@ int Run(const Options& options) {
     return static_cast<int>(engine::ExitCode::Usage);
   if (options.seed) engine::Random::Seed(*options.seed);
 
+  if (options.SaveTool()) return RunSaveTool(options);
+  // A broken table ends the run here, before anything is played.
+  if (!options.showcase && !TablesReadable())
+    return static_cast<int>(engine::ExitCode::Configuration);
   if (!options.autoplay.empty()) return RunAutoplay(options);
 
-  InstallStore(options);
+  // Test and showcase runs never touch the player's real save unless told to.
+  if ((options.headless || options.showcase) && options.savePath.empty()) {
+    engine::Log::Info("no --save given: this run keeps its game in memory");
+  } else if (!InstallStore(SavePath(options))) {
+    return static_cast<int>(engine::ExitCode::Io);
+  }
   engine::Engine engine;
   engine::StoreCommitter committer(engine);
   engine::RenderSystem render(engine, nullptr);
@@ -119,8 +196,10 @@ int Run(const Options& options) {
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  float sinceProgress = 0.0f;
   const engine::Connection stopOnSignal =
-      engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&engine](float) {
+      engine.AddFrameHook(engine::FramePhase::EndOfFrame, [&engine, &sinceProgress](float seconds) {
+        LogProgress(seconds, sinceProgress);
         if (g_stop) engine.RequestQuit();
       });
 

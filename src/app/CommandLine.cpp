@@ -36,6 +36,8 @@ const std::vector<OptionSpec>& Specs() {
        [](Options& o, const std::string&, std::string&) { return o.help = true; }},
       {"--headless", nullptr, "no window or audio device; fixed frame time, as fast as possible",
        [](Options& o, const std::string&, std::string&) { return o.headless = true; }},
+      {"--paced", nullptr, "with --headless: frames no faster than the clock (soak tests, drills)",
+       [](Options& o, const std::string&, std::string&) { return o.paced = true; }},
       {"--frames", "N", "stop after N frames",
        [](Options& o, const std::string& v, std::string& why) {
          std::int64_t n = 0;
@@ -66,7 +68,9 @@ const std::vector<OptionSpec>& Specs() {
          o.seed = static_cast<std::uint32_t>(n);
          return true;
        }},
-      {"--save", "PATH", "the save file (default $XDG_DATA_HOME/harborland/save.db)",
+      {"--save", "PATH",
+       "the save file (default $XDG_DATA_HOME/harborland/save.db; headless, showcase and "
+       "autoplay runs without --save keep their game in memory and never touch the real save)",
        [](Options& o, const std::string& v, std::string& why) {
          if (v.empty()) return why = "a file path", false;
          o.savePath = v;
@@ -101,6 +105,29 @@ const std::vector<OptionSpec>& Specs() {
          o.reportPath = v;
          return true;
        }},
+      {"--list-backups", nullptr, "list the backups kept beside the save file and exit",
+       [](Options& o, const std::string&, std::string&) { return o.listBackups = true; }},
+      {"--restore-backup", "N",
+       "put backup N of --list-backups in place of the save (the save is backed up first)",
+       [](Options& o, const std::string& v, std::string& why) {
+         std::int64_t n = 0;
+         if (!ParseInt(v, n) || n < 1 || n > 1000) return why = "a backup number from 1", false;
+         o.restoreBackup = static_cast<int>(n);
+         return true;
+       }},
+      {"--export-save", "FILE", "write every record of the save to FILE (versioned JSON) and exit",
+       [](Options& o, const std::string& v, std::string& why) {
+         if (v.empty()) return why = "a file path", false;
+         o.exportPath = v;
+         return true;
+       }},
+      {"--import-save", "FILE",
+       "check every record of FILE, then put them in place of the save (backed up first)",
+       [](Options& o, const std::string& v, std::string& why) {
+         if (v.empty()) return why = "a file path", false;
+         o.importPath = v;
+         return true;
+       }},
       {"--log-level", "LEVEL", "debug, info, warning, error or off (default info)",
        [](Options& o, const std::string& v, std::string& why) {
          if (!engine::Log::ParseLevel(v, o.logLevel))
@@ -111,7 +138,41 @@ const std::vector<OptionSpec>& Specs() {
   return specs;
 }
 
+ParseResult Failed(std::string error) { return {std::nullopt, std::move(error), {}}; }
+
+// The longest run a frame count can describe without overflowing.
+constexpr double kMaxFrames = 4.0e18;
+
+// Options that do nothing in the mode the others chose, with the reason.
+void Warn(const Options& o, std::vector<std::string>& warnings) {
+  const bool autoplay = !o.autoplay.empty();
+  const bool tool = o.SaveTool();
+  auto unused = [&](const char* name, bool when, const char* why) {
+    if (when && o.Given(name)) warnings.push_back(fmt::format("{} has no effect {}", name, why));
+  };
+  const char* inTool = "with a save tool option";
+  const char* inAutoplay = "with --autoplay";
+  for (const char* name : {"--headless", "--paced", "--frames", "--seconds", "--dt", "--seed",
+                           "--screenshot", "--showcase", "--fullscreen", "--autoplay", "--report"})
+    unused(name, tool, inTool);
+  if (tool) return;
+  for (const char* name :
+       {"--paced", "--frames", "--dt", "--screenshot", "--showcase", "--fullscreen"})
+    unused(name, autoplay, inAutoplay);
+  if (autoplay) return;
+  unused("--report", true, "without --autoplay");
+  unused("--fullscreen", o.headless, "with --headless");
+  unused("--dt", !o.headless, "without --headless (a window runs at the display's pace)");
+  unused("--paced", !o.headless, "without --headless (a window runs at the display's pace)");
+}
+
 }  // namespace
+
+bool Options::Given(std::string_view name) const {
+  for (const std::string& g : given)
+    if (g == name) return true;
+  return false;
+}
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   Options options;
@@ -127,19 +188,34 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     const OptionSpec* spec = nullptr;
     for (const auto& s : Specs())
       if (name == s.name) spec = &s;
-    if (!spec) return {std::nullopt, fmt::format("unknown option {} (try --help)", args[i])};
+    if (!spec) return Failed(fmt::format("unknown option {} (try --help)", args[i]));
     if (spec->value && !inlineValue) {
       if (i + 1 >= args.size())
-        return {std::nullopt, fmt::format("{} needs a value {}", name, spec->value)};
+        return Failed(fmt::format("{} needs a value {}", name, spec->value));
       value = args[++i];
     } else if (!spec->value && inlineValue) {
-      return {std::nullopt, fmt::format("{} takes no value", name)};
+      return Failed(fmt::format("{} takes no value", name));
     }
     std::string why;
     if (!spec->apply(options, value, why))
-      return {std::nullopt, fmt::format("{} {}: expected {}", name, value, why)};
+      return Failed(fmt::format("{} {}: expected {}", name, value, why));
+    options.given.push_back(name);
   }
-  return {options, {}};
+  int tools = 0;
+  for (const char* tool : {"--list-backups", "--restore-backup", "--export-save", "--import-save"})
+    tools += options.Given(tool) ? 1 : 0;
+  if (tools > 1)
+    return Failed(
+        "use one of --list-backups, --restore-backup, "
+        "--export-save and --import-save at a time");
+  // The frames the run would last: headless frames of --dt, or the auto-player's 0.1 s.
+  const double frame = options.autoplay.empty() ? options.dt : 0.1;
+  if (options.seconds && *options.seconds / frame >= kMaxFrames)
+    return Failed(fmt::format("--seconds {:g}: the run would have too many frames to count",
+                              *options.seconds));
+  ParseResult result{options, {}, {}};
+  Warn(options, result.warnings);
+  return result;
 }
 
 std::string Usage() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@ namespace app {
 struct Options {
   bool help = false;
   bool headless = false;
+  bool paced = false;
   std::optional<std::int64_t> frames;
   std::optional<double> seconds;
   float dt = 1.0f / 60.0f;
@@ -26,11 +28,25 @@ struct Options {
   // "economy" or "economy-ads": the bot plays the economy alone; empty: a person plays.
   std::string autoplay;
   std::string reportPath;
+  // Save tools: each works on the save file and exits.
+  bool listBackups = false;
+  std::optional<int> restoreBackup;
+  std::string exportPath;
+  std::string importPath;
+  // The options given, by name, in order.
+  std::vector<std::string> given;
+
+  bool SaveTool() const {
+    return listBackups || restoreBackup || !exportPath.empty() || !importPath.empty();
+  }
+  bool Given(std::string_view name) const;
 };
 
 struct ParseResult {
   std::optional<Options> options;
   std::string error;  // one line when options is empty
+  // One line for each option that has no effect in the chosen mode.
+  std::vector<std::string> warnings;
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);

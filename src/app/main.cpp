@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "harborland: %s\n", parsed.error.c_str());
     return static_cast<int>(engine::ExitCode::Usage);
   }
+  for (const std::string& warning : parsed.warnings)
+    std::fprintf(stderr, "harborland: warning: %s\n", warning.c_str());
   if (parsed.options->help) {
     std::fputs(app::Usage().c_str(), stdout);
     return static_cast<int>(engine::ExitCode::Ok);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -148,7 +149,10 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
 
 int RunEconomyAutoplay(const AutoplayOptions& options) {
   const AutoplayReport report = RunAutoplay(options);
-  if (options.reportPath.empty()) return 0;
+  if (options.reportPath.empty()) {
+    std::fputs((report.ToJson() + "\n").c_str(), stdout);
+    return 0;
+  }
   const std::filesystem::path path(options.reportPath);
   std::filesystem::path temp = path;
   temp += ".tmp";

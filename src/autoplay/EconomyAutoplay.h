@@ -11,7 +11,7 @@ struct AutoplayOptions {
   double seconds = 3600;
   // Also accept every advertisement offer.
   bool withAds = false;
-  // Where the JSON report goes; empty writes none.
+  // Where the JSON report goes; empty: standard output.
   std::string reportPath;
   std::uint32_t seed = 1;
   // Play on the records of the store installed in engine::Storage (and GameData's cache)
@@ -51,8 +51,8 @@ struct AutoplayReport {
 // are read from the current resource root.
 AutoplayReport RunAutoplay(const AutoplayOptions& options);
 
-// RunAutoplay, then the report written atomically to options.reportPath. Returns 0, or 4 (Io) after
-// one error line when the report cannot be written.
+// RunAutoplay, then the report written atomically to options.reportPath (or to standard output).
+// Returns 0, or 4 (Io) after one error line when the report cannot be written.
 int RunEconomyAutoplay(const AutoplayOptions& options);
 
 }  // namespace Orvane

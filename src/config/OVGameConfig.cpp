@@ -133,9 +133,11 @@ const OVBoatWeightConfig& OVGameConfig::GetOVBoatWeightConfig(int level) {
   if (!cache) {
     cache = std::make_unique<KeyedRows<int, OVBoatWeightConfig>>(ReadKeyed<int, OVBoatWeightConfig>(
         path, [](const OVBoatWeightConfig& r) { return r.Level; }));
+    std::size_t index = 0;
     for (const OVBoatWeightConfig& row : *cache) {
+      ++index;
       if (row.Models.size() != row.Weight.size()) {
-        FailTable(path, fmt::format("level {}: Models and Weight differ in length", row.Level));
+        FailTable(path, fmt::format("row {}: Models and Weight differ in length", index));
       }
     }
   }
@@ -248,6 +250,36 @@ const KeyedRows<int, RotaryTableConfig>& OVGameConfig::GetRotaryTableConfig() {
         ResourcePath("RotaryTableConfig"), [](const RotaryTableConfig& r) { return r.ID; }));
   }
   return *cache;
+}
+
+std::vector<std::function<void()>> OVGameConfig::TableLoads() {
+  std::vector<std::function<void()>> loads;
+  loads.emplace_back([] {
+    const OVPorkLevels& port = GetOVPorkLevelConfig();
+    // A dock asks for the weight row of the port's boat-size level.
+    for (std::size_t level = 1; level < port.BoatSizeLevel.size(); ++level)
+      GetOVBoatWeightConfig(static_cast<int>(level));
+  });
+  loads.emplace_back([] { GetOVBoatWeightConfig(1); });
+  loads.emplace_back([] { GetOVBoatConfigs(); });
+  for (int dock : DefaultDockID) loads.emplace_back([dock] { GetOVDockLevelConfig(dock); });
+  for (int park : DefaultParkID) {
+    loads.emplace_back([park] { GetParkConfig(park); });
+    loads.emplace_back([park] { GetOVParkLevelConfig(park); });
+    loads.emplace_back([park] { GetParkSceneIndex(park, 0); });
+  }
+  for (std::size_t index = 0; index < DefaultParkID.size(); ++index)
+    loads.emplace_back([index] { GetParkIDByIndex(static_cast<int>(index)); });
+  std::vector<int> places{DefaultPortID};
+  places.insert(places.end(), DefaultParkID.begin(), DefaultParkID.end());
+  for (int place : places) {
+    loads.emplace_back([place] { GetOVManagerConfig(place); });
+    loads.emplace_back([place] { GetOVDecorationConfig(place); });
+  }
+  loads.emplace_back([] { GetOVManagerConfig(); });
+  loads.emplace_back([] { GetOVPlayerLevelConfig(); });
+  loads.emplace_back([] { GetRotaryTableConfig(); });
+  return loads;
 }
 
 void OVGameConfig::ClearCaches() { Cache() = Caches{}; }

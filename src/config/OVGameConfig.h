@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -124,6 +125,10 @@ class OVGameConfig {
   // The decorations of a place, by type in file order.
   static const KeyedRows<DecorationType, OVDecorationConfig>& GetOVDecorationConfig(int id);
   static const KeyedRows<int, RotaryTableConfig>& GetRotaryTableConfig();
+
+  // Every lookup a run can make, for TableCheck: each table of every place, and the rows other
+  // tables ask of them (a boat-weight row for each boat-size level, a base row for each park).
+  static std::vector<std::function<void()>> TableLoads();
 
   // Forgets every loaded table, so the next lookups read the resources again. The game never
   // needs this; tools and tests that switch the resource root do.

@@ -21,6 +21,9 @@ struct Column {
   std::string_view name;
   T Owner::*member;
 };
+// Spelled out for compilers that do not deduce an aggregate's arguments (clang before 17).
+template <typename Owner, typename T>
+Column(std::string_view, T Owner::*) -> Column<Owner, T>;
 
 namespace table_detail {
 

@@ -18,8 +18,10 @@ namespace Orvane {
 // the resource and throws ConfigError.
 engine::Json LoadTableJson(std::string_view path);
 
-// Writes the error line for a table and throws ConfigError with the same text.
-[[noreturn]] void FailTable(std::string_view path, std::string_view what);
+// Writes the error line for a table and throws ConfigError with the same text (while a
+// TableCheck runs, the check writes the lines instead).
+[[noreturn]] void FailTable(std::string_view path, std::string_view what,
+                            ConfigError::Kind kind = ConfigError::Kind::Content);
 
 // A table resource read into its row type, rows in file order.
 template <typename Row>
@@ -30,7 +32,7 @@ std::vector<Row> ReadConfigTable(std::string_view path) {
   try {
     for (std::size_t i = 0; i < json.size(); ++i) rows.push_back(MapRow<Row>(json[i], i));
   } catch (const ConfigError& e) {
-    FailTable(path, e.what());
+    FailTable(path, e.what(), e.kind());
   }
   return rows;
 }
@@ -44,10 +46,10 @@ class KeyedRows {
   template <typename KeyOf>
   KeyedRows(std::vector<Row> rows, std::string_view path, KeyOf keyOf) : rows_(std::move(rows)) {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-      Key key = keyOf(rows_[i]);
-      if (!index_.emplace(key, i).second) {
-        FailTable(path, "row " + std::to_string(i + 1) + " repeats the key " +
-                            std::to_string(static_cast<long long>(key)));
+      auto [at, added] = index_.emplace(keyOf(rows_[i]), i);
+      if (!added) {
+        FailTable(path, "row " + std::to_string(i + 1) + " repeats the key of row " +
+                            std::to_string(at->second + 1));
       }
     }
   }

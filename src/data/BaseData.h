@@ -16,16 +16,25 @@
 // engine::Json maps: int, float, bool, std::string, vectors, maps keyed by text. The key
 // member (an int) should come first; members before it make the key lookup log an error.
 //
+// A record kind whose members need more than their JSON type to be readable (amounts that must
+// parse) declares `bool Readable(std::string& why) const`; a record that fails it is treated
+// as unreadable.
+//
 // Defaults are the members' initialisers. A record kind whose defaults need more than its id
 // (the current time, a table) declares `static std::unique_ptr<T> CreateDefault(int id)`;
 // one that reacts to being loaded or created in this process declares
 // `void OnFirstRead(bool created)`. GameData::Get<T>(id) then loads, creates and caches it.
 
+#include <cmath>
+#include <concepts>
+#include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -76,6 +85,58 @@ constexpr RecordMember<C, T> MakeRecordMember(std::string_view name, T C::*membe
   return {name, member};
 }
 
+namespace record_detail {
+
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename E, typename A>
+struct IsVector<std::vector<E, A>> : std::true_type {};
+template <typename T>
+struct IsTextMap : std::false_type {};
+template <typename V, typename C, typename A>
+struct IsTextMap<std::map<std::string, V, C, A>> : std::true_type {};
+
+// Whether a JSON value can become a T without loss: the library converts a number of any kind
+// to any number type, and a value out of the target's range is undefined behaviour.
+template <typename T>
+bool Fits(const engine::Json& j) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return j.is_boolean();
+  } else if constexpr (std::is_integral_v<T>) {
+    if (!j.is_number_integer()) return false;
+    if (j.is_number_unsigned())
+      return j.get<unsigned long long>() <=
+             static_cast<unsigned long long>(std::numeric_limits<T>::max());
+    const long long v = j.get<long long>();
+    if (v < static_cast<long long>(std::numeric_limits<T>::min())) return false;
+    if constexpr (std::is_signed_v<T> || sizeof(T) < sizeof(long long)) {
+      return v <= static_cast<long long>(std::numeric_limits<T>::max());
+    } else {
+      return true;
+    }
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!j.is_number()) return false;
+    const double v = j.get<double>();
+    return std::isfinite(v) && std::abs(v) <= static_cast<double>(std::numeric_limits<T>::max());
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return j.is_string();
+  } else if constexpr (IsVector<T>::value) {
+    if (!j.is_array()) return false;
+    for (const auto& e : j)
+      if (!Fits<typename T::value_type>(e)) return false;
+    return true;
+  } else if constexpr (IsTextMap<T>::value) {
+    if (!j.is_object()) return false;
+    for (const auto& e : j)
+      if (!Fits<typename T::mapped_type>(e)) return false;
+    return true;
+  } else {
+    return true;
+  }
+}
+
+}  // namespace record_detail
+
 template <typename C>
 constexpr RecordMember<C, int, true> MakePrimaryKey(std::string_view name, int C::*member) {
   return {name, member};
@@ -122,6 +183,11 @@ class Record : public BaseData {
     bool ok = true;
     std::apply([&](const auto&... member) { ((ok = ok && ReadMember(json, member, error)), ...); },
                Derived::Members());
+    if constexpr (requires(const Derived& d, std::string& why) {
+                    { d.Readable(why) } -> std::same_as<bool>;
+                  }) {
+      if (ok) ok = Self().Readable(error);
+    }
     return ok;
   }
 
@@ -153,6 +219,10 @@ class Record : public BaseData {
     if (it->is_null()) {
       Mutable().*member.member = T{};
       return true;
+    }
+    if (!record_detail::Fits<T>(*it)) {
+      error = std::string(member.name) + ": not a value of the member's kind and range";
+      return false;
     }
     try {
       it->get_to(Mutable().*member.member);

@@ -30,13 +30,17 @@ std::optional<engine::crypto::Bytes> Encryption::EncryptString(std::string_view 
   return engine::crypto::AesEcbEncrypt(keyArray(), engine::crypto::AsBytes(text));
 }
 
-std::optional<std::string> Encryption::DecryptString(std::string_view data) {
+std::optional<std::string> Encryption::DecryptString(std::string_view data, std::string* why) {
   auto cipher = engine::crypto::Base64Decode(data);
   if (!cipher) {
-    engine::Log::Error("DecryptString: the text is not Base64");
+    if (why) {
+      *why = "the text is not Base64";
+    } else {
+      engine::Log::Error("DecryptString: the text is not Base64");
+    }
     return std::nullopt;
   }
-  auto plain = engine::crypto::AesEcbDecrypt(keyArray(), *cipher);
+  auto plain = engine::crypto::AesEcbDecrypt(keyArray(), *cipher, why);
   if (!plain) return std::nullopt;
   return std::string(plain->begin(), plain->end());
 }

@@ -22,9 +22,10 @@ class Encryption {
 
   // The UTF-8 bytes of text, encrypted; nullopt (logged) when the cipher fails.
   static std::optional<engine::crypto::Bytes> EncryptString(std::string_view text);
-  // Base64 text decoded and decrypted; nullopt (logged) when it is not Base64 or does not
-  // decrypt under the key.
-  static std::optional<std::string> DecryptString(std::string_view data);
+  // Base64 text decoded and decrypted; nullopt when it is not Base64 or does not decrypt under
+  // the key: logged, or said in `why` when the caller asks for it.
+  static std::optional<std::string> DecryptString(std::string_view data,
+                                                  std::string* why = nullptr);
 };
 
 }  // namespace Orvane

@@ -35,15 +35,16 @@ void GameData::Reset() {
 
 MasterNewHandData& GameData::MstNewHandData() { return GetSingle<MasterNewHandData>(); }
 
-void GameData::KeepCorrupt(const std::string& key) {
+void GameData::KeepCorrupt(const std::string& key, const std::string& why) {
   auto& store = engine::Storage::Current();
   std::string backup = key + ".corrupt" + Utils::GetSystemTime();
   for (int n = 2; store.Has(backup); ++n) {
     backup = key + ".corrupt" + Utils::GetSystemTime() + "#" + std::to_string(n);
   }
   store.Set(backup, store.GetString(key));
-  engine::Log::Errorf("saved record {} is unreadable: kept as {}, replaced by the default record",
-                      key, backup);
+  engine::Log::Errorf(
+      "saved record {} is unreadable ({}): kept as {}, replaced by the default record", key, why,
+      backup);
 }
 
 }  // namespace Orvane

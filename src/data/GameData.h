@@ -47,6 +47,14 @@ class GameData {
   T& GetSingle() {
     return Get<T>(0);
   }
+  // The record of kind T with primary key id when it is in use already; nullptr otherwise.
+  template <typename T>
+  T* Find(int id) {
+    auto kind = records_.find(std::type_index(typeid(T)));
+    if (kind == records_.end()) return nullptr;
+    auto it = kind->second.find(id);
+    return it == kind->second.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
 
   // The stored record of kind T under id, read afresh; nullptr when the store has none or its
   // text cannot be read. Not cached.
@@ -69,8 +77,8 @@ class GameData {
  private:
   template <typename T>
   static std::unique_ptr<T> LoadOrCreate(int id);
-  // Copies the unreadable text under key to a backup key and logs both.
-  static void KeepCorrupt(const std::string& key);
+  // Copies the unreadable text under key to a backup key; one line says why and where.
+  static void KeepCorrupt(const std::string& key, const std::string& why);
 
   std::unordered_map<std::type_index, std::map<int, std::unique_ptr<BaseData>>> records_;
 };
@@ -87,8 +95,9 @@ std::unique_ptr<T> GameData::LoadOrCreate(int id) {
   const std::string key = std::string(T::kClassName) + std::to_string(id);
   std::unique_ptr<T> record;
   if (PlayerprefsDataService::IsDataExit(key)) {
-    record = PlayerprefsDataService::GetData<T>(key);
-    if (!record) KeepCorrupt(key);
+    std::string why;
+    record = PlayerprefsDataService::GetData<T>(key, &why);
+    if (!record) KeepCorrupt(key, why);
   }
   const bool created = !record;
   if (created) {

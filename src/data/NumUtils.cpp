@@ -3,20 +3,21 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
+#include "data/BigNumberBuilder.h"
 #include "engine/core/Log.h"
 
 namespace Orvane {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-  const auto isSpace = [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-  };
-  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+inline bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+inline std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
   return s;
 }
 
@@ -112,14 +113,109 @@ std::array<std::string, BigNumber::kMaxGroups> MakeUnitTable() {
 // The group a pair's unit part names; nullopt when the pair is to be skipped.
 std::optional<int> UnitIndex(std::string_view part) {
   int index = 0;
-  if (ParseInt(part, index)) return std::max(index, 0);
-  if (part.empty() || part.front() != 't') return 0;
+  if (part.empty()) return 0;
+  if (part.front() != 't') return ParseInt(part, index) ? std::max(index, 0) : 0;
+  // Names are letters, indices digits: try the one the first character allows.
   std::string_view rest = part.substr(1);
-  if (ParseInt(rest, index)) return std::max(index, 0);
+  if (!rest.empty() && !(rest.front() >= 'A' && rest.front() <= 'z')) {
+    if (ParseInt(rest, index)) return std::max(index, 0);
+  }
   int named = NumUtils::FindUnit(rest);
   if (named >= 0) return named;
   if (!rest.empty() && rest.front() == 't') return std::nullopt;
   return 0;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool AllDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), IsDigit);
+}
+
+// A decimal index; indices far beyond the unit table all mean "too large".
+long long DigitsValue(std::string_view s) {
+  long long value = 0;
+  for (char c : s) value = std::min<long long>(value * 10 + (c - '0'), 1'000'000);
+  return value;
+}
+
+// The unit part of a pair in the strict form: an index, "t" and an index, or "t" and a name.
+bool StrictUnit(std::string_view part, long long& group) {
+  if (AllDigits(part)) {
+    group = DigitsValue(part);
+    return true;
+  }
+  if (part.empty() || part.front() != 't') return false;
+  const std::string_view rest = part.substr(1);
+  if (AllDigits(rest)) {
+    group = DigitsValue(rest);
+    return true;
+  }
+  const int named = NumUtils::FindUnit(rest);
+  group = named;
+  return named >= 0;
+}
+
+enum class ValueKind { Number, NotNumber, Negative };
+
+// A plain decimal number: digits, an optional point and more digits, an optional exponent.
+struct DecimalText {
+  std::string_view whole;
+  std::string_view fraction;
+  long long exponent = 0;
+};
+
+ValueKind ScanValue(std::string_view s, bool allowPlus, DecimalText& out) {
+  s = Trim(s);
+  if (allowPlus && !s.empty() && s.front() == '+') s.remove_prefix(1);
+  bool negative = false;
+  if (!s.empty() && s.front() == '-') {
+    negative = true;
+    s.remove_prefix(1);
+  }
+  std::size_t i = 0;
+  while (i < s.size() && IsDigit(s[i])) ++i;
+  out.whole = s.substr(0, i);
+  if (i < s.size() && s[i] == '.') {
+    const std::size_t start = ++i;
+    while (i < s.size() && IsDigit(s[i])) ++i;
+    out.fraction = s.substr(start, i - start);
+  }
+  if (out.whole.empty() && out.fraction.empty()) return ValueKind::NotNumber;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negativeExponent = s[i++] == '-';
+    const std::size_t start = i;
+    while (i < s.size() && IsDigit(s[i])) ++i;
+    if (i == start) return ValueKind::NotNumber;
+    // Exponents this far out put every digit beyond the table or below group 0 anyway.
+    const long long exponent = DigitsValue(s.substr(start, i - start));
+    out.exponent = negativeExponent ? -exponent : exponent;
+  }
+  if (i != s.size()) return ValueKind::NotNumber;
+  if (negative) {
+    const auto nonZero = [](char c) { return c != '0'; };
+    if (std::any_of(out.whole.begin(), out.whole.end(), nonZero) ||
+        std::any_of(out.fraction.begin(), out.fraction.end(), nonZero)) {
+      return ValueKind::Negative;
+    }
+  }
+  return ValueKind::Number;
+}
+
+void WarnBeyondLargest(std::string_view s) {
+  engine::Log::Warningf("BigNumber text \"{}\" is beyond the largest amount and is kept at 999.9ZZ",
+                        s);
+}
+
+// Writes v (below 10000) in decimal.
+char* WriteSmall(char* p, std::uint32_t v) {
+  if (v >= 1000) *p++ = static_cast<char>('0' + v / 1000);
+  if (v >= 100) *p++ = static_cast<char>('0' + v / 100 % 10);
+  if (v >= 10) *p++ = static_cast<char>('0' + v / 10 % 10);
+  *p++ = static_cast<char>('0' + v % 10);
+  return p;
 }
 
 }  // namespace
@@ -127,10 +223,30 @@ std::optional<int> UnitIndex(std::string_view part) {
 const std::array<std::string, BigNumber::kMaxGroups> NumUtils::TB = MakeUnitTable();
 
 int NumUtils::FindUnit(std::string_view name) {
-  for (std::size_t i = 0; i < TB.size(); ++i) {
-    if (TB[i] == name) return static_cast<int>(i);
+  switch (name.size()) {
+    case 0:
+      return 0;
+    case 1:
+      switch (name[0]) {
+        case 'K':
+          return 1;
+        case 'M':
+          return 2;
+        case 'B':
+          return 3;
+        case 'T':
+          return 4;
+        default:
+          return -1;
+      }
+    case 2:
+      if (name[0] != name[1]) return -1;
+      if (name[0] >= 'a' && name[0] <= 'z') return 5 + (name[0] - 'a');
+      if (name[0] >= 'A' && name[0] <= 'Z') return 31 + (name[0] - 'A');
+      return -1;
+    default:
+      return -1;
   }
-  return -1;
 }
 
 std::string NumUtils::GetGoldName(int unit) {
@@ -158,49 +274,130 @@ std::vector<std::string> NumUtils::SplitString(std::string_view s) {
   return pieces;
 }
 
+namespace {
+
+// One piece of a pair-list text, brackets and braces already removed: "tK,2.5" adds 2500;
+// false when the piece holds no usable pair.
+bool ReadPiece(std::string_view text, std::string_view piece, BigNumberBuilder& builder) {
+  piece = Trim(piece);
+  if (piece.empty()) return false;
+  if (piece.front() == ',') piece = Trim(piece.substr(1));
+  std::size_t comma = 0;
+  while (comma < piece.size() && piece[comma] != ',') ++comma;
+  if (comma == piece.size()) return false;
+  std::size_t next = comma + 1;
+  while (next < piece.size() && piece[next] != ',') ++next;
+  const std::string_view valueText = piece.substr(comma + 1, next - comma - 1);
+  const std::optional<int> unit = UnitIndex(Trim(piece.substr(0, comma)));
+  if (!unit) return false;
+  DecimalText value;
+  switch (ScanValue(valueText, true, value)) {
+    case ValueKind::NotNumber:
+      engine::Log::Warningf("BigNumber text \"{}\": \"{}\" is not a number; pair skipped", text,
+                            Trim(valueText));
+      return false;
+    case ValueKind::Negative:
+      engine::Log::Warningf("BigNumber text \"{}\": \"{}\" is negative; pair skipped", text,
+                            Trim(valueText));
+      return false;
+    case ValueKind::Number:
+      break;
+  }
+  builder.AddDecimal(value.whole, value.fraction, value.exponent, *unit, false);
+  return true;
+}
+
+}  // namespace
+
 BigNumber NumUtils::Parse(std::string_view s) {
-  BigNumber result;
-  const std::vector<std::string> pieces = SplitString(s);
-  for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
-    std::vector<std::string_view> parts = Split(*piece, ',');
-    if (parts.size() < 2) continue;
-    std::optional<int> unit = UnitIndex(Trim(parts[0]));
-    if (!unit) continue;
-    double amount = 0.0;
-    if (!ParseDouble(parts[1], amount) || !std::isfinite(amount)) {
-      engine::Log::Warningf("BigNumber text \"{}\": \"{}\" is not a number; pair skipped", s,
-                            Trim(parts[1]));
-      continue;
-    }
-    // Units above the top one are folded into it.
-    int u = *unit;
-    constexpr int kTop = static_cast<int>(BigNumber::kMaxGroups) - 1;
-    for (; u > kTop; --u) amount *= BASE;
-    result.GrowTo(static_cast<std::size_t>(u) + 1);
-    while (u >= 0) {
-      // 2.3 × 1000 is 299.99999999999997 in binary: snap such values to the whole number
-      // they stand for, or "{tK,2.3}" would read as 2299.
-      double nearest = std::nearbyint(amount);
-      if (std::abs(amount - nearest) < 1e-6) amount = nearest;
-      if (std::trunc(amount) == 0.0) break;
-      double whole = std::floor(amount);
-      result.data_[static_cast<std::size_t>(u)] += static_cast<float>(whole);
-      --u;
-      amount = (amount - whole) * BASE;
+  BigNumberBuilder builder;
+  bool any = false;
+  // The pieces between "}"s, with every bracket and opening brace removed. A piece is
+  // collected on the stack, so a usual text is read without touching the heap.
+  char buffer[64];
+  std::size_t length = 0;
+  std::string longPiece;
+  const auto piece = [&] {
+    return longPiece.empty() ? std::string_view(buffer, length) : std::string_view(longPiece);
+  };
+  for (char c : s) {
+    if (c == '}') {
+      any = ReadPiece(s, piece(), builder) || any;
+      length = 0;
+      longPiece.clear();
+    } else if (c != '[' && c != ']' && c != '{') {
+      if (length < sizeof buffer) {
+        buffer[length++] = c;
+      } else {
+        if (longPiece.empty()) longPiece.assign(buffer, length);
+        longPiece += c;
+      }
     }
   }
-  result.CarryUp(false);
+  any = ReadPiece(s, piece(), builder) || any;
+  BigNumber result = builder.Finish(any);
+  if (builder.Overflowed()) WarnBeyondLargest(s);
   return result;
+}
+
+bool NumUtils::TryParse(std::string_view s, BigNumber& out) {
+  BigNumberBuilder builder;
+  std::string_view rest = Trim(s);
+  bool bracketed = false;
+  if (!rest.empty() && rest.front() == '[') {
+    if (rest.size() < 2 || rest.back() != ']') return false;
+    bracketed = true;
+    rest = Trim(rest.substr(1, rest.size() - 2));
+  }
+  if (rest.empty()) {
+    if (!bracketed) return false;
+    out = BigNumber();
+    return true;
+  }
+  while (true) {
+    if (rest.front() != '{') return false;
+    const std::size_t close = rest.find('}');
+    if (close == std::string_view::npos) return false;
+    const std::string_view pair = rest.substr(1, close - 1);
+    const std::size_t comma = pair.find(',');
+    if (comma == std::string_view::npos) return false;
+    long long group = 0;
+    if (!StrictUnit(Trim(pair.substr(0, comma)), group)) return false;
+    DecimalText value;
+    if (ScanValue(pair.substr(comma + 1), false, value) != ValueKind::Number) return false;
+    builder.AddDecimal(value.whole, value.fraction, value.exponent, group, false);
+    rest = Trim(rest.substr(close + 1));
+    if (rest.empty()) break;
+    if (rest.front() != ',') return false;
+    rest = Trim(rest.substr(1));
+    if (rest.empty()) return false;
+  }
+  out = builder.Finish(true);
+  if (builder.Overflowed()) WarnBeyondLargest(s);
+  return true;
 }
 
 std::string NumUtils::SimpleToNormalValue(const BigNumber& v) {
   if (v.IsEmpty()) return "0";
   const std::size_t k = v.Count() - 1;
-  float x = v[k];
-  if (k >= 1) x += v[k - 1] / 1000.0f;
-  x = std::trunc(x * 10.0f) / 10.0f;
-  if (k == 0) x = std::trunc(x);
-  return FloatToString(x) + TB[k];
+  char text[16];
+  char* p = text;
+  if (k == 0) {
+    p = WriteSmall(p, v.Whole(0));
+  } else {
+    // One decimal, truncated, worked out in single precision as the display always was.
+    const float x = static_cast<float>(v.Whole(k)) + v[k - 1] / 1000.0f;
+    const auto tenths = static_cast<std::uint32_t>(x * 10.0f);
+    p = WriteSmall(p, tenths / 10);
+    if (tenths % 10 != 0) {
+      *p++ = '.';
+      *p++ = static_cast<char>('0' + tenths % 10);
+    }
+    const std::string& unit = TB[k];
+    std::memcpy(p, unit.data(), unit.size());
+    p += unit.size();
+  }
+  return std::string(text, static_cast<std::size_t>(p - text));
 }
 
 std::string NumUtils::ToNormalValue(const BigNumber& v) {

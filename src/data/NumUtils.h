@@ -18,8 +18,16 @@ class NumUtils {
   static const std::array<std::string, BigNumber::kMaxGroups> TB;
 
   // Reads pair-list text. Pairs that cannot be read are skipped (with a warning for a value
-  // that is not a number); text without usable pairs gives a number with no groups.
+  // that is not a number or is negative); text without usable pairs gives a number with no
+  // groups. Each value is read as the decimal it is written as; digits below one unit of
+  // group 0 are dropped, and an amount at or beyond 1000^57 is kept at the largest value.
   static BigNumber Parse(std::string_view s);
+  // Reads pair-list text strictly: true and the number in `out` when the whole text is
+  // "[...]" or a bare list of one or more "{unit,value}" pairs, every unit a group index, "t"
+  // and an index, or "t" and a unit name, and every value a non-negative decimal number.
+  // "[]" is zero groups. Anything else, an empty text or a negative value included, gives
+  // false and leaves `out` as it was.
+  static bool TryParse(std::string_view s, BigNumber& out);
   // The pair texts of s, brackets and braces removed: "[{0,1},{tK,2}]" gives "0,1", "tK,2".
   static std::vector<std::string> SplitString(std::string_view s);
 

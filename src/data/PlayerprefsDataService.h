@@ -18,9 +18,10 @@ namespace Orvane {
 class PlayerprefsDataService {
  public:
   static bool IsDataExit(std::string_view key);
-  // The record under key; nullptr when the key is missing or its text cannot be read (logged).
+  // The record under key; nullptr when the key is missing or its text cannot be read (logged,
+  // or said in `why` when the caller asks for it).
   template <typename T>
-  static std::unique_ptr<T> GetData(std::string_view key);
+  static std::unique_ptr<T> GetData(std::string_view key, std::string* why = nullptr);
   template <typename T>
   static std::unique_ptr<T> GetData(const T& record, int primaryKeyValue) {
     return GetData<T>(std::string(record.ClassName()) + std::to_string(primaryKeyValue));
@@ -57,14 +58,18 @@ class PlayerprefsDataService {
 };
 
 template <typename T>
-std::unique_ptr<T> PlayerprefsDataService::GetData(std::string_view key) {
+std::unique_ptr<T> PlayerprefsDataService::GetData(std::string_view key, std::string* why) {
   auto text = engine::Storage::Current().Get(key);
   if (!text) return nullptr;
   std::string error;
   auto json = engine::ParseJson(*text, &error);
   auto record = std::make_unique<T>();
   if (!json || !record->FromJson(*json, error)) {
-    engine::Log::Errorf("saved record {} cannot be read: {}", key, error);
+    if (why) {
+      *why = error;
+    } else {
+      engine::Log::Errorf("saved record {} cannot be read: {}", key, error);
+    }
     return nullptr;
   }
   return record;

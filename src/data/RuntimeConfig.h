@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Orvane {
 
 // Process-wide run-time flags.
@@ -11,9 +13,9 @@ struct RuntimeConfig {
   static inline bool FirstLoading = false;
   static inline bool LaunghFirstLoading = true;
   static inline bool SecondDayLog = false;
-  // Whole seconds from the stored logout stamp to the first read of the user record in this
-  // process; a running park build advances by it.
-  static inline int OfflineCoin_LogoutTime = 0;
+  // Whole seconds from the latest moment the game was seen (TimeAway) to the first read of the
+  // user record in this process; a running park build advances by it.
+  static inline std::int64_t OfflineCoin_LogoutTime = 0;
 };
 
 }  // namespace Orvane

@@ -1,7 +1,9 @@
 #include "data/UserData.h"
 
 #include "data/RuntimeConfig.h"
+#include "data/TimeAway.h"
 #include "data/Utils.h"
+#include "engine/core/Log.h"
 #include "engine/device/Application.h"
 
 namespace Orvane {
@@ -17,7 +19,9 @@ std::unique_ptr<UserData> UserData::CreateDefault(int id) {
 }
 
 void UserData::OnFirstRead(bool created) {
-  RuntimeConfig::OfflineCoin_LogoutTime = -Utils::GetTimeSpan(LogOutTime);
+  RuntimeConfig::OfflineCoin_LogoutTime = TimeAway::Measure(*this);
+  engine::Log::Infof("time away: {} s", RuntimeConfig::OfflineCoin_LogoutTime);
+  TimeAway::Stamp();
   if (created) {
     RuntimeConfig::ShowSplashAd = false;
     RuntimeConfig::FirstLoading = true;
@@ -27,6 +31,7 @@ void UserData::OnFirstRead(bool created) {
 void UserData::Logout(const std::string& time) {
   LogOutTime = time;
   SaveData();
+  TimeAway::Stamp();
 }
 
 void UserData::UpdateSigninDay() {

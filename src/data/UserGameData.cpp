@@ -1,8 +1,19 @@
 #include "data/UserGameData.h"
 
+#include "data/AmountText.h"
 #include "data/NumUtils.h"
 
 namespace Orvane {
+
+bool UserGameData::Readable(std::string& why) const {
+  for (const auto& [name, text] : {std::pair{"Gold", &Gold}, std::pair{"Exp", &Exp}}) {
+    if (!AmountText::IsReadable(*text, why)) {
+      why = std::string(name) + ": " + why;
+      return false;
+    }
+  }
+  return true;
+}
 
 const BigNumber& UserGameData::GetGold() {
   if (!GoldBN) GoldBN = NumUtils::Parse(Gold);

@@ -24,6 +24,9 @@ class UserGameData : public Record<UserGameData> {
   HL_RECORD(UserGameData, HL_KEY(ID), HL_MEMBER(Level), HL_MEMBER(Gold), HL_MEMBER(Diamond),
             HL_MEMBER(Exp), HL_MEMBER(TotalWorkerCount), HL_MEMBER(CreatWorkerCounter))
 
+  // Gold and Exp must be readable amounts.
+  bool Readable(std::string& why) const;
+
   // Whether the double-experience boost runs; installed by the game controller (the ad boosts
   // live above this layer). None installed: no boost.
   static inline std::function<bool()> IsDoubleXPEnable;

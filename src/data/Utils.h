@@ -72,9 +72,10 @@ class Utils {
   template <typename T>
   static std::optional<T> ReadJsonData(std::string_view path);
   // The member "data" of the JSON text mapped onto T; nullopt for an empty text or one that
-  // cannot be read (logged).
+  // cannot be read: logged, or said in `why` when the caller asks for it. No part of the text
+  // is quoted.
   template <typename T>
-  static std::optional<T> ReadBMSJson(std::string_view text);
+  static std::optional<T> ReadBMSJson(std::string_view text, std::string* why = nullptr);
 
   // Turns weights into running sums in place and draws an index by them; weight 0 is never
   // chosen. An empty or all-zero array gives 0.
@@ -212,23 +213,32 @@ std::optional<T> Utils::ReadJsonData(std::string_view path) {
 }
 
 template <typename T>
-std::optional<T> Utils::ReadBMSJson(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  std::string error;
-  std::optional<engine::Json> json = engine::ParseJson(text, &error);
-  if (!json) {
-    engine::Log::Errorf("remote configuration is not JSON: {}", error);
+std::optional<T> Utils::ReadBMSJson(std::string_view text, std::string* why) {
+  const auto fail = [why](std::string reason) -> std::optional<T> {
+    if (why) {
+      *why = std::move(reason);
+    } else {
+      engine::Log::Error("remote configuration " + reason);
+    }
     return std::nullopt;
-  }
-  if (!json->is_object() || !json->contains("data")) {
-    engine::Log::Error("remote configuration has no member \"data\"");
-    return std::nullopt;
-  }
+  };
+  if (text.empty()) return fail("is empty");
+  engine::Json json;
   try {
-    return (*json)["data"].template get<T>();
+    json = engine::Json::parse(text);
+  } catch (const engine::Json::parse_error& e) {
+    return fail("is not JSON (broken at byte " + std::to_string(e.byte) + ")");
+  } catch (const engine::Json::exception&) {
+    return fail("holds a number too large to read");
+  }
+  if (!json.is_object() || !json.contains("data")) return fail("has no member \"data\"");
+  try {
+    return json["data"].template get<T>();
   } catch (const engine::Json::exception& e) {
-    engine::Log::Errorf("remote configuration \"data\" cannot be read: {}", e.what());
-    return std::nullopt;
+    // The library's own prefix ("[json.exception.type_error.302] ") says nothing useful.
+    std::string message = e.what();
+    if (const auto end = message.find("] "); end != std::string::npos) message.erase(0, end + 2);
+    return fail("\"data\" cannot be read: " + message);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "economy/GlobalEvent.h"
 #include "economy/OVManager.h"
+#include "economy/RecordRange.h"
 #include "engine/core/Log.h"
 
 namespace Orvane {
@@ -47,6 +48,8 @@ void OVDecoration::CreatePoint(const std::string& name, int level) {
   if (!TypeOfName(name, type)) return;
   const OVDecorationConfig* row = config_->Find(type);
   if (row == nullptr) return;
+  level = ClampToRange(*record_, record_->Detail[name], 0,
+                       static_cast<int>(row->NeedGold.size()) - 1, name);
   upgradePoints[type].Init(row->NeedGold, managers_.TotalReduceBuff, level, [this, name] {
     record_->Detail[name] += 1;
     record_->SaveData();

@@ -1,12 +1,14 @@
 #include "economy/OVDock.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "data/NumUtils.h"
 #include "economy/Analytics.h"
 #include "economy/OVAd.h"
 #include "economy/OVDecoration.h"
 #include "economy/OVManager.h"
+#include "economy/RecordRange.h"
 #include "engine/core/Random.h"
 
 namespace Orvane {
@@ -29,6 +31,13 @@ OVDock::OVDock(int dockID, int length, OVManager& managers, OVDecoration& decora
       data_(data),
       record_(&data.GetDockData(dockID)),
       levels_(&OVGameConfig::GetOVDockLevelConfig(dockID)) {
+  const auto top = [](const std::vector<std::string>& costs) {
+    return static_cast<int>(costs.size()) - 1;
+  };
+  ClampToRange(*record_, record_->BoothSpeedLevel, 1, top(levels_->BoothSpeedLevel),
+               "BoothSpeedLevel");
+  ClampToRange(*record_, record_->TicketLevel, 1, top(levels_->TicketLevel), "TicketLevel");
+  ClampToRange(*record_, record_->RebuildTimes, 0, INT_MAX, "RebuildTimes");
   GoldUpgradePoint& booth = upgradePoints[UpgradePointType::dockBoothSpeedLevel];
   booth.Init(levels_->BoothSpeedLevel, managers_.TotalReduceBuff, record_->BoothSpeedLevel, [this] {
     Analytics::Send("BoothSpeedLevel" + std::to_string(dockID_) +

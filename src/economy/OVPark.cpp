@@ -5,6 +5,7 @@
 #include "data/NumUtils.h"
 #include "economy/Analytics.h"
 #include "economy/OVAd.h"
+#include "economy/RecordRange.h"
 #include "engine/core/Log.h"
 
 namespace Orvane {
@@ -66,6 +67,7 @@ OVPark::OVPark(int parkID, Transporter& transporterToNext, EconomyData& data, co
 
 void OVPark::MakePoint(UpgradePointType type, const std::vector<std::string>& costs, int& level,
                        const char* name, bool deferred) {
+  ClampToRange(*record_, level, 1, static_cast<int>(costs.size()) - 1, name);
   int* stored = &level;
   upgradePoints[type].Init(
       costs, managers_->TotalReduceBuff, level, [this, stored, name, deferred] {

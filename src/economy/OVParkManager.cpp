@@ -1,17 +1,24 @@
 #include "economy/OVParkManager.h"
 
+#include <climits>
+
 #include "economy/Analytics.h"
+#include "economy/RecordRange.h"
 #include "engine/core/Log.h"
 
 namespace Orvane {
 
 OVParkManager::OVParkManager(Transporter& firstTransporter, EconomyData& data, const OVAd* ad,
-                             int offlineSeconds)
+                             std::int64_t offlineSeconds)
     : data_(data),
       ad_(ad),
       record_(&data.FactoryManagerData()),
       lastTransporter_(&firstTransporter) {
   data_.UserGameData();
+  ClampToRange(*record_, record_->ParkCounter, 1,
+               static_cast<int>(OVGameConfig::DefaultParkID.size()), "ParkCounter");
+  ClampToRange(*record_, record_->NextParkMakeTime, 0, INT_MAX, "NextParkMakeTime");
+  ClampToRange(*record_, record_->AD, 0, INT_MAX, "AD");
   const int count =
       std::min<int>(record_->ParkCounter, static_cast<int>(OVGameConfig::DefaultParkID.size()));
   for (int i = 0; i < count; ++i)
@@ -33,10 +40,19 @@ void OVParkManager::InitPark(int parkID) {
   order_.push_back(raw);
 }
 
-void OVParkManager::OfflineTime(int offlineSeconds) {
+void OVParkManager::OfflineTime(std::int64_t offlineSeconds) {
   if (!record_->UnLock || !record_->NextParkMaking) return;
-  // A clock set back measures a negative absence; it must not take building time away.
-  if (offlineSeconds > 0) record_->NextParkMakeTime += offlineSeconds * 10;
+  // A clock set back measures a negative absence; it must not take building time away. Ticks
+  // beyond the build's end are not credited, so no absence, however long, can overflow it.
+  const int next = NextParkID();
+  if (offlineSeconds > 0 && next != 0) {
+    const std::int64_t unlockTime = OVGameConfig::GetParkConfig(next).UnlockTime;
+    const std::int64_t needed =
+        std::max<std::int64_t>(0, (unlockTime + 99) / 100 - record_->NextParkMakeTime);
+    const std::int64_t ticks =
+        offlineSeconds > needed / 10 ? needed : std::min(offlineSeconds * 10, needed);
+    record_->NextParkMakeTime += static_cast<int>(ticks);
+  }
   record_->SaveData();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -22,7 +23,7 @@ class OVParkManager {
 
   // offlineSeconds: the time away measured at start (RuntimeConfig.OfflineCoin_LogoutTime).
   OVParkManager(Transporter& firstTransporter, EconomyData& data, const OVAd* ad,
-                int offlineSeconds);
+                std::int64_t offlineSeconds);
   OVParkManager(const OVParkManager&) = delete;
   OVParkManager& operator=(const OVParkManager&) = delete;
 
@@ -38,7 +39,8 @@ class OVParkManager {
   void SetSpeedUpAD();
   void OpenNewPark();
   float BuildSlider() const;
-  void OfflineTime(int offlineSeconds);
+  // Credits a running build with the time away, never more than it still needs.
+  void OfflineTime(std::int64_t offlineSeconds);
   bool CanUnlockNextPark() const;
   int GetCurParkCounter() const;
   bool CanParkUnlock(int parkid) const { return parks_.count(parkid) != 0; }

@@ -5,11 +5,14 @@
 #include "config/OVGameConfig.h"
 #include "data/NumUtils.h"
 #include "economy/GlobalEvent.h"
+#include "economy/RecordRange.h"
 
 namespace Orvane {
 
 OVPlayer::OVPlayer(EconomyData& data) : data_(data) {
   UserGameData& user = data_.UserGameData();
+  ClampToRange(user, user.Level, 1,
+               static_cast<int>(OVGameConfig::GetOVPlayerLevelConfig().NeedLv.size()) - 1, "Level");
   lvPoint.Init(OVGameConfig::GetOVPlayerLevelConfig().NeedLv, 1.0f, user.Level,
                [this] { data_.UserGameData().ChangeLevel(); });
 }

@@ -4,6 +4,7 @@
 
 #include "economy/Analytics.h"
 #include "economy/OVAd.h"
+#include "economy/RecordRange.h"
 
 namespace Orvane {
 
@@ -26,6 +27,15 @@ OVPortManager::OVPortManager(Transporter& tsportToPark, EconomyData& data, const
   managers_ = std::make_unique<OVManager>(OVGameConfig::DefaultPortID, data_);
   connections_ += managers_->OnValueChange.Add([this] { OnManagerChange(); });
   decorations_ = std::make_unique<OVDecoration>(OVGameConfig::DefaultPortID, *managers_, data_);
+  ClampToRange(*record_, record_->PortCounter, 1,
+               static_cast<int>(OVGameConfig::DefaultDockID.size()), "PortCounter");
+  const auto top = [](const std::vector<std::string>& costs) {
+    return static_cast<int>(costs.size()) - 1;
+  };
+  ClampToRange(*record_, record_->BoatSizeLevel, 1, top(levels_->BoatSizeLevel), "BoatSizeLevel");
+  ClampToRange(*record_, record_->BoatSpeedLevel, 1, top(levels_->BoatSpeedLevel),
+               "BoatSpeedLevel");
+  ClampToRange(*record_, record_->DockLevel, 1, top(levels_->DockLevel), "DockLevel");
   auto& lengths = record_->DocksDic();
   for (int i = 0;
        i < record_->PortCounter && i < static_cast<int>(OVGameConfig::DefaultDockID.size()); ++i) {

@@ -129,6 +129,8 @@ void GameEntry::FixedUpdate() {
 void GameEntry::OnApplicationPause(bool paused) {
   AdUtils::OnApplicationPause(paused);
   if (paused) {
+    // Deferred records are written before the store commits on the way out.
+    PlayerprefsDataService::UpdateDataList();
     UMManager::Instance().AppPause();
     ReportOnlineTime();
   } else {
@@ -150,6 +152,7 @@ void GameEntry::OnApplicationFocus(bool focused) {
 void GameEntry::OnApplicationQuit() {
   UMManager::Instance().AppPause();
   StampLogout();
+  PlayerprefsDataService::UpdateDataList();
 }
 
 void GameEntry::ReportOnlineTime() {

@@ -5,6 +5,7 @@
 #include "engine/core/Settings.h"
 #include "engine/device/Application.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/Url.h"
 #include "services/ADURLRequest.h"
 #include "services/ConfigModel.h"
 #include "services/Configs.h"
@@ -19,37 +20,58 @@ bool PositiveMilliseconds(const engine::Json& value, std::string& why) {
   return false;
 }
 
-// The host of "scheme://host[:port]/…".
-std::string_view HostOf(std::string_view rest) {
-  const std::size_t end = rest.find_first_of(":/?#");
-  return rest.substr(0, end);
-}
+// The longest answer read; the record is a few hundred bytes.
+constexpr std::size_t kMaxAnswerBytes = 64 * 1024;
+constexpr std::string_view kLocalHost = "127.0.0.1";
 
 }  // namespace
 
 bool RemoteConfig::IsAcceptableAddress(std::string_view address, std::string& why) {
   if (address.empty()) return true;
-  constexpr std::string_view kHttps = "https://";
-  constexpr std::string_view kHttp = "http://";
-  std::string_view rest;
-  if (address.starts_with(kHttps)) {
-    rest = address.substr(kHttps.size());
-  } else if (address.starts_with(kHttp)) {
-    rest = address.substr(kHttp.size());
-    if (HostOf(rest) != "127.0.0.1") {
+  // Checked as libcurl reads it: "http://127.0.0.1:x@elsewhere/" goes to "elsewhere".
+  const std::optional<engine::Url> url = engine::Url::Parse(std::string(address));
+  if (!url) {
+    why = "the address is not an https:// address with a host";
+    return false;
+  }
+  if (url->hasUserInfo) {
+    why = "the address must not carry a user name or password";
+    return false;
+  }
+  if (url->scheme == "http") {
+    if (url->host != kLocalHost) {
       why = "plain http is allowed only for 127.0.0.1; use an https address";
       return false;
     }
-  } else {
+  } else if (url->scheme != "https") {
     why = "the address must start with https://";
     return false;
   }
-  if (HostOf(rest).empty()) {
-    why = "the address names no host";
+  if (url->hasQuery || url->hasFragment) {
+    why = "the address must not carry a query or fragment";
     return false;
   }
-  if (rest.find_first_of("?#") != std::string_view::npos) {
-    why = "the address must not carry a query or fragment";
+  return true;
+}
+
+bool RemoteConfig::IsAcceptableRedirect(std::string_view from, std::string_view to,
+                                        std::string& why) {
+  const std::optional<engine::Url> origin = engine::Url::Parse(std::string(from));
+  const std::optional<engine::Url> target = engine::Url::Parse(std::string(to));
+  if (!origin || !target || (target->scheme != "http" && target->scheme != "https")) {
+    why = "it is not an http or https address";
+    return false;
+  }
+  if (target->hasUserInfo) {
+    why = "it carries a user name or password";
+    return false;
+  }
+  if (origin->scheme == "https" && target->scheme != "https") {
+    why = "an https request is redirected only to https";
+    return false;
+  }
+  if (origin->scheme == "http" && target->host != kLocalHost) {
+    why = "a plain http request is redirected only to 127.0.0.1";
     return false;
   }
   return true;
@@ -93,17 +115,25 @@ BMSConfigData RemoteConfig::Fetch() {
   options.connectTimeoutMs = static_cast<long>(engine::Settings::GetNumber(kConnectTimeoutSetting));
   options.transferTimeoutMs =
       static_cast<long>(engine::Settings::GetNumber(kTransferTimeoutSetting));
+  options.maxBodyBytes = kMaxAnswerBytes;
+  // Each hop is checked from the address it leaves.
+  std::string hop = request.ToURLString();
+  options.allowRedirect = [&hop](const std::string& next, std::string& why) {
+    if (!IsAcceptableRedirect(hop, next, why)) return false;
+    hop = next;
+    return true;
+  };
   const engine::HttpResult result = engine::HttpClient::Get(request.ToURLString(), options);
-  const std::string text = result.ok ? result.body : std::string();
   if (!result.ok) {
-    engine::Log::Warning("remote configuration: request failed: " + result.error);
+    engine::Log::Warning("remote configuration: request failed: " + result.error +
+                         "; the defaults stay");
+    return record;
   }
+  std::string why = "the answer is empty";
   std::optional<BMSConfigData> parsed;
-  if (!text.empty()) {
-    parsed = Utils::ReadBMSJson<BMSConfigData>(text);
-  }
+  if (!result.body.empty()) parsed = Utils::ReadBMSJson<BMSConfigData>(result.body, &why);
   if (!parsed) {
-    engine::Log::Error("remote configuration: no usable answer; the defaults stay");
+    engine::Log::Error("remote configuration: no usable answer (" + why + "); the defaults stay");
     return record;
   }
   if (!parsed->RewardADCode.empty()) {

@@ -1,9 +1,21 @@
 #include "services/TrackData.h"
 
+#include "data/AmountText.h"
 #include "data/NumUtils.h"
 #include "data/Utils.h"
 
 namespace Orvane {
+
+bool TrackData::Readable(std::string& why) const {
+  for (const auto& [name, text] :
+       {std::pair{"UsedGold", &UsedGold}, std::pair{"RoundUsedGold", &RoundUsedGold}}) {
+    if (!AmountText::IsReadable(*text, why)) {
+      why = std::string(name) + ": " + why;
+      return false;
+    }
+  }
+  return true;
+}
 
 namespace {
 

@@ -35,6 +35,9 @@ class TrackData : public Record<TrackData> {
             HL_MEMBER(LogTimes), HL_MEMBER(ReportSecondDayEvent), HL_MEMBER(TypeCompleteNums),
             HL_MEMBER(RoundUsedGold), HL_MEMBER(RoundRafts))
 
+  // The gold counters must be readable amounts.
+  bool Readable(std::string& why) const;
+
   void UseGold(const BigNumber& n);
   void WatchAd(int adscene);
   void GetFreeBox();

@@ -45,12 +45,53 @@ TEST(CommandLineTest, BadOptionsGiveOneClearLine) {
        "--log-level loud: expected one of debug, info, warning, error, off"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--autoplay", "game"}, "--autoplay game: expected economy or economy-ads"},
+      {{"--headless", "--seconds", "1e308"},
+       "--seconds 1e+308: the run would have too many frames to count"},
+      {{"--headless", "--dt", "0.001", "--seconds", "5e15"},
+       "--seconds 5e+15: the run would have too many frames to count"},
+      {{"--autoplay", "economy", "--seconds", "1e18"},
+       "--seconds 1e+18: the run would have too many frames to count"},
+      {{"--frames", "99999999999999999999"},
+       "--frames 99999999999999999999: expected a whole number of 0 or more"},
+      {{"--restore-backup", "0"}, "--restore-backup 0: expected a backup number from 1"},
+      {{"--list-backups", "--export-save", "x.json"},
+       "use one of --list-backups, --restore-backup, --export-save and --import-save at a time"},
   };
   for (const auto& c : cases) {
     const auto r = app::ParseCommandLine(c.args);
     EXPECT_FALSE(r.options) << c.args[0];
     EXPECT_EQ(r.error, c.error);
   }
+}
+
+TEST(CommandLineTest, AnOptionWithoutEffectInTheChosenModeIsOneWarning) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> warnings;
+  };
+  const std::vector<Case> cases = {
+      {{"--headless", "--frames", "5"}, {}},
+      {{"--autoplay", "economy", "--headless", "--report", "r.json"}, {}},
+      {{"--report", "r.json"}, {"--report has no effect without --autoplay"}},
+      {{"--headless", "--fullscreen"}, {"--fullscreen has no effect with --headless"}},
+      {{"--dt", "0.1"},
+       {"--dt has no effect without --headless (a window runs at the display's pace)"}},
+      {{"--autoplay", "economy", "--frames", "9", "--screenshot", "a.png"},
+       {"--frames has no effect with --autoplay", "--screenshot has no effect with --autoplay"}},
+      {{"--list-backups", "--seconds", "3"}, {"--seconds has no effect with a save tool option"}},
+  };
+  for (const Case& c : cases) {
+    const auto r = app::ParseCommandLine(c.args);
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.warnings, c.warnings) << c.args[0];
+  }
+}
+
+TEST(CommandLineTest, TheHelpSaysWhichRunsKeepTheirGameInMemory) {
+  EXPECT_NE(app::Usage().find("without --save keep their game in memory"), std::string::npos);
+  for (const char* tool :
+       {"--list-backups", "--restore-backup N", "--export-save FILE", "--import-save FILE"})
+    EXPECT_NE(app::Usage().find(tool), std::string::npos) << tool;
 }
 
 int RunExe(const std::string& args) {

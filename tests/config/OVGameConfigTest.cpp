@@ -130,14 +130,17 @@ TEST_F(OVGameConfigTables, BadTablesAreFatalConfigurationErrors) {
       {"plain text instead of a sealed table", R"([{"Level":1}])", false,
        "Config table ConfigFile/GameConfig/OVPlayerConfig: cannot be deciphered"},
       {"sealed text that is not JSON", "[{", true,
-       "Config table ConfigFile/GameConfig/OVPlayerConfig: is not JSON"},
+       "Config table ConfigFile/GameConfig/OVPlayerConfig: is damaged: not JSON (broken at byte "},
       {"sealed JSON that is not an array", R"({"Level":1})", true,
-       "Config table ConfigFile/GameConfig/OVPlayerConfig: is not a JSON array of rows"},
+       "Config table ConfigFile/GameConfig/OVPlayerConfig: is damaged: not a JSON array of rows"},
       {"a row without a column", R"([{"Level":1,"NeedLv":"{0,10}"}])", true,
        "Config table ConfigFile/GameConfig/OVPlayerConfig: row 1 lacks column \"GoldReward\""},
       {"a column of the wrong kind", R"([{"Level":1,"NeedLv":10,"GoldReward":"{0,1}"}])", true,
        "Config table ConfigFile/GameConfig/OVPlayerConfig: row 1 column \"NeedLv\" is not a text"},
       {"no rows", "[]", true, "Config table ConfigFile/GameConfig/OVPlayerConfig: has no rows"},
+      {"a number too large to read", "[1e99999]", true,
+       "Config table ConfigFile/GameConfig/OVPlayerConfig: is damaged: it holds a number too "
+       "large"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,13 +159,13 @@ TEST_F(OVGameConfigTables, LookupsOfKeysATableLacksAreFatal) {
              R"([{"Level":1,"Models":[1],"Weight":[5]},{"Level":1,"Models":[2],"Weight":[5]}])");
   engine::LogCapture log;
   EXPECT_THROW(OVGameConfig::GetOVBoatWeightConfig(1), ConfigError);
-  EXPECT_TRUE(log.Contains("row 2 repeats the key 1"));
+  EXPECT_TRUE(log.Contains("row 2 repeats the key of row 1"));
 
   OVGameConfig::ClearCaches();
   engine::Resources::Clear();
   WriteTable("OVBoatWeightConfig", R"([{"Level":1,"Models":[1,2],"Weight":[5]}])");
   EXPECT_THROW(OVGameConfig::GetOVBoatWeightConfig(1), ConfigError);
-  EXPECT_TRUE(log.Contains("level 1: Models and Weight differ in length"));
+  EXPECT_TRUE(log.Contains("row 1: Models and Weight differ in length"));
 
   OVGameConfig::ClearCaches();
   engine::Resources::Clear();

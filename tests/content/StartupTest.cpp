@@ -3,11 +3,14 @@
 #include <string>
 
 #include "GameRun.h"
+#include "content/scenes/SaveNoticeDialog.h"
+#include "engine/store/StoreCommitter.h"
+#include "game/GameEntry.h"
 #include "data/UserData.h"
+#include "economy/EconomyRecords.h"
 #include "economy/GlobalEvent.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "game/GameEntry.h"
 #include "services/NativeLibrary.h"
 #include "services/SystemUtils.h"
 
@@ -159,6 +162,46 @@ TEST_F(FrameClockTest, TheOnlineTimeIsReportedOncePerResumeAfterThirtySeconds) {
   EXPECT_TRUE(logs.Contains("online time reported: 40 s"));
   engine.NotifyPause(false);
   EXPECT_FLOAT_EQ(entry_->m_onlineTimer, 0.0f);
+}
+
+// A rebuild or a park's capacity level bought just before the game is left is queued for the
+// once-a-second flush; leaving must not lose it while its gold is already spent.
+TEST_F(FrameClockTest, DeferredRecordChangesAreSavedAndCommittedOnPauseAndOnQuit) {
+  engine::Engine& engine = run_.harness.GetEngine();
+  engine::StoreCommitter committer(engine);
+  auto& dock = Orvane::GameData::Instance().Get<Orvane::OVDockData>(102001);
+  auto& park = Orvane::GameData::Instance().Get<Orvane::OVParkData>(101001);
+  struct Leave {
+    const char* name;
+    void (*notify)(engine::Engine&);
+  } leaves[] = {{"pause", [](engine::Engine& e) { e.NotifyPause(true); }},
+                {"quit", [](engine::Engine& e) { e.NotifyQuit(); }}};
+  int rebuilds = dock.RebuildTimes;
+  for (const Leave& leave : leaves) {
+    dock.RebuildTimes = ++rebuilds;
+    dock.AutoSave();
+    park.AutoSave();
+    leave.notify(engine);
+    EXPECT_EQ(Orvane::PlayerprefsDataService::PendingCount(), 0u) << leave.name;
+    EXPECT_EQ(run_.harness.Store().PendingCount(), 0u) << leave.name << ": committed after it";
+    const auto stored = engine::Json::parse(*run_.harness.Store().Get("OVDockData102001"));
+    EXPECT_EQ(stored["RebuildTimes"].get<int>(), rebuilds) << leave.name;
+    engine.NotifyPause(false);
+  }
+}
+
+TEST_F(StartupTest, ASaveNoticeIsShownOnceInTheGameSceneAndClosedByItsButton) {
+  content::SaveNoticeDialog::SetPending("Your save file was damaged. It was kept as x.");
+  run_.SkipConsent();
+  ASSERT_TRUE(run_.harness.Boot("Boot"));
+  ASSERT_TRUE(run_.harness.StepUntil([&] { return run_.PageOpen(); }, 2.0));
+  run_.harness.Step(2);
+  EXPECT_EQ(run_.harness.TextAt("SaveNotice/Panel/Body"),
+            "Your save file was damaged. It was kept as x.");
+  EXPECT_TRUE(content::SaveNoticeDialog::Pending().empty());
+  ASSERT_TRUE(run_.harness.ClickNode("SaveNotice/Panel/Ok"));
+  run_.harness.Step(2);
+  EXPECT_EQ(run_.harness.Find("SaveNotice"), nullptr);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "data/BigNumber.h"
 #include "data/NumUtils.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -78,26 +81,83 @@ TEST(BigNumberTest, AddingANumberToItselfDoublesIt) {
   EXPECT_EQ(Groups(a), (std::vector<float>{200, 1}));
 }
 
-TEST(BigNumberTest, MultipleCarriesOnlyAboveAThousand) {
+TEST(BigNumberTest, MultipleCarriesAThousandIntoTheNextGroup) {
   BigNumber exact(400);
   exact.Multiple(2.5f);
-  EXPECT_EQ(Groups(exact), (std::vector<float>{1000}));
-  EXPECT_EQ(NumUtils::SimpleToNormalValue(exact), "1000");
+  EXPECT_EQ(Groups(exact), (std::vector<float>{0, 1}));
+  EXPECT_EQ(NumUtils::SimpleToNormalValue(exact), "1K");
 
   BigNumber over(400);
   over.Multiple(2.6f);
-  ASSERT_EQ(over.Count(), 2u);
-  EXPECT_NEAR(over[0], 40.0f, 1e-3f);
-  EXPECT_EQ(over[1], 1.0f);
+  EXPECT_EQ(Groups(over), (std::vector<float>{40, 1}));
 }
 
-TEST(BigNumberTest, MultipleCarriesThroughSevenSignificantDigits) {
-  // 500 × 3.9999998 is 1999.9999 in single precision: its quotient 1.9999999 reads as 2.000000.
-  BigNumber n(500);
-  n.Multiple(3.9999998f);
-  ASSERT_EQ(n.Count(), 2u);
-  EXPECT_EQ(n[1], 2.0f);
-  EXPECT_NEAR(n[0], 999.9999f, 1e-3f);
+// Results that used to come out wrong: an unnormalised product that compared or subtracted
+// wrongly, a group of 1000, an over-counted carry.
+struct ProductCase {
+  std::vector<float> value;
+  float factor;
+  std::vector<float> expected;
+};
+
+class MultipleTest : public testing::TestWithParam<ProductCase> {};
+
+TEST_P(MultipleTest, GivesTheNormalisedProduct) {
+  BigNumber n = Of(GetParam().value);
+  n.Multiple(GetParam().factor);
+  const std::vector<float> groups = Groups(n);
+  ASSERT_EQ(groups.size(), GetParam().expected.size());
+  EXPECT_NEAR(groups[0], GetParam().expected[0], 1e-4f);
+  for (std::size_t i = 1; i < groups.size(); ++i) EXPECT_EQ(groups[i], GetParam().expected[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MultipleTest,
+                         testing::Values(ProductCase{{0, 0, 2}, 1.15f, {0, 300, 2}},
+                                         ProductCase{{0, 400, 1}, 2.5f, {0, 500, 3}},
+                                         ProductCase{{800}, 2.4999995f, {999.9996f, 1}},
+                                         ProductCase{{500}, 3.9999998f, {999.9999f, 1}},
+                                         ProductCase{{500, 2}, 1.15f, {875, 2}},
+                                         ProductCase{{0, 0, 0, 0, 400}, 1.15f, {0, 0, 0, 0, 460}},
+                                         ProductCase{{789, 456, 123}, 1.15f, {307.35f, 975, 141}},
+                                         ProductCase{{0, 0, 1}, 1.0001234f, {123.4f, 0, 1}},
+                                         ProductCase{{300}, 1.0f / 3.0f, {100.000002f}},
+                                         ProductCase{{0, 1}, 0.001f, {1}},
+                                         ProductCase{{5}, 1e12f, {0, 0, 0, 0, 5}},
+                                         ProductCase{{5}, 1e25f, {0, 0, 0, 0, 0, 0, 0, 0, 50}},
+                                         ProductCase{{0, 0, 0, 0, 0, 0, 0, 0, 50}, 1e-25f, {5}},
+                                         ProductCase{{0.5f}, 4.0f, {2}}));
+
+TEST(BigNumberTest, MultipleOfALongNumberKeepsItsGroupCount) {
+  std::vector<float> groups(51, 0.0f);
+  groups[0] = 0.25f;
+  groups[50] = 1.0f;
+  BigNumber n = Of(groups);
+  n.Multiple(3.0f);
+  EXPECT_EQ(n.Count(), 51u);
+  EXPECT_EQ(n.Whole(50), 3u);
+  EXPECT_EQ(n.Fraction(), 0.75f);
+}
+
+TEST(BigNumberTest, AMultipliedCostComparesAndSubtractsByValue) {
+  BigNumber cost(2000000);
+  cost.Multiple(1.15f);
+  const BigNumber gold(2400000);
+  EXPECT_EQ(gold.CompareTo(cost), 1);
+  EXPECT_EQ(cost.CompareTo(gold), -1);
+  BigNumber rest = gold;
+  rest.Subtract(cost);
+  EXPECT_EQ(Groups(rest), (std::vector<float>{0, 100}));
+  EXPECT_EQ(NumUtils::SimpleToNormalValue(cost), "2.3M");
+}
+
+TEST(BigNumberTest, MultipleByABadFactorKeepsTheValue) {
+  for (float bad : {-2.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    engine::LogCapture log;
+    BigNumber n(1234);
+    n.Multiple(bad);
+    EXPECT_EQ(n, BigNumber(1234)) << bad;
+    EXPECT_EQ(log.Count("cannot multiply"), 1u) << bad;
+  }
 }
 
 TEST(BigNumberTest, MultipleByZeroLeavesNoGroups) {
@@ -111,8 +171,7 @@ TEST(BigNumberTest, MultipleReturnsTheReceiverAndCloneKeepsTheOriginal) {
   BigNumber cost(1500);
   BigNumber doubled = cost.Clone().Multiple(2.0f);
   EXPECT_EQ(Groups(cost), (std::vector<float>{500, 1}));
-  // A group of exactly 1000 does not carry in a multiplication; the display still reads 3K.
-  EXPECT_EQ(Groups(doubled), (std::vector<float>{1000, 2}));
+  EXPECT_EQ(Groups(doubled), (std::vector<float>{0, 3}));
   EXPECT_EQ(NumUtils::SimpleToNormalValue(doubled), "3K");
 }
 
@@ -126,13 +185,26 @@ TEST(BigNumberTest, MultiplePushesAFractionalTopDown) {
   EXPECT_EQ(Groups(three), (std::vector<float>{0, 750}));
 }
 
-TEST(BigNumberTest, MultipleFoldsBeyondTheTopUnit) {
+TEST(BigNumberTest, ProductsBeyondTheTopUnitStayAtTheLargestValue) {
   std::vector<float> full(57, 0.0f);
   full[56] = 999;
+  engine::LogCapture log;
   BigNumber n = Of(full);
   n.Multiple(10.0f);
-  EXPECT_EQ(n.Count(), 57u);
-  EXPECT_FLOAT_EQ(n[56], 9990.0f);
+  EXPECT_EQ(n, BigNumber::Largest());
+  EXPECT_EQ(NumUtils::SimpleToNormalValue(n), "999.9ZZ");
+  EXPECT_EQ(log.Count("beyond the largest"), 1u);
+  // Already at the ceiling: no further line.
+  n.Multiple(10.0f);
+  n.Multiple(std::numeric_limits<float>::infinity());
+  EXPECT_EQ(n, BigNumber::Largest());
+  EXPECT_EQ(log.Count("beyond the largest"), 1u);
+
+  BigNumber small(3);
+  small.Multiple(std::numeric_limits<float>::infinity());
+  EXPECT_EQ(small, BigNumber::Largest());
+  const BigNumber largest = BigNumber::Largest();
+  for (float g : largest.Groups()) EXPECT_TRUE(std::isfinite(g));
 }
 
 TEST(BigNumberTest, CompareToWeighsGroupCountFirst) {
@@ -140,8 +212,10 @@ TEST(BigNumberTest, CompareToWeighsGroupCountFirst) {
     std::vector<float> a, b;
     int expected;
   };
-  for (const Case& c : {Case{{5, 1}, {999}, 1}, Case{{999}, {5, 1}, -1}, Case{{5, 1}, {5, 1}, 0},
-                        Case{{4, 2}, {5, 1}, 1}, Case{{5}, {}, 1}, Case{{}, {5}, -1}}) {
+  for (const Case& c :
+       {Case{{5, 1}, {999}, 1}, Case{{999}, {5, 1}, -1}, Case{{5, 1}, {5, 1}, 0},
+        Case{{4, 2}, {5, 1}, 1}, Case{{5}, {}, 1}, Case{{}, {5}, -1}, Case{{0}, {}, 0},
+        Case{{}, {}, 0}, Case{{0.5f}, {0}, 1}, Case{{0.25f}, {0.5f}, -1}}) {
     BigNumber a = Of(c.a);
     BigNumber b = Of(c.b);
     EXPECT_EQ(a.CompareTo(b), c.expected);
@@ -157,10 +231,19 @@ TEST(BigNumberTest, GetPercentageUsesTheTopTwoGroups) {
   EXPECT_FLOAT_EQ(BigNumber().GetPercentage(BigNumber(5)), 0.0f);
 }
 
-TEST(BigNumberTest, RefreshMovesFractionsDownAndStripsTopZeros) {
-  BigNumber n = Of(std::vector<float>{0, 2.5f, 0, 0});
-  n.Refresh();
-  EXPECT_EQ(Groups(n), (std::vector<float>{500, 2}));
+TEST(BigNumberTest, SetDataMovesFractionsDownAndStripsTopZeros) {
+  struct Case {
+    std::vector<float> groups, expected;
+  };
+  for (const Case& c : {Case{{0, 2.5f, 0, 0}, {500, 2}}, Case{{0, 0, 2.3f}, {0, 300, 2}},
+                        Case{{1500, 999}, {500, 0, 1}}, Case{{0, 0, 0}, {0}}, Case{{}, {}},
+                        Case{{-5, 3}, {0, 3}}, Case{{12.75f, 2.25f}, {262.75f, 2}}}) {
+    EXPECT_EQ(Groups(Of(c.groups)), c.expected);
+  }
+  BigNumber kept;
+  kept.sign = -1;
+  kept.SetData(std::vector<float>{5});
+  EXPECT_EQ(kept.sign, -1);
 }
 
 TEST(BigNumberTest, ShortenFloatValueTruncatesToTwoDecimals) {
@@ -170,12 +253,22 @@ TEST(BigNumberTest, ShortenFloatValueTruncatesToTwoDecimals) {
   EXPECT_EQ(BigNumber(2500).ShortenFloatValue().ToString2(), "[{1,2.5,tK,K}]");
 }
 
-TEST(BigNumberTest, ArithmeticDoesNotGrowPastTheUnitTable) {
-  std::vector<float> big(57, 999.0f);
-  BigNumber n = Of(big);
-  n.Add(BigNumber(1));
+TEST(BigNumberTest, SumsBeyondTheTopUnitStayAtTheLargestValue) {
+  // Every group 999 is the largest value.
+  EXPECT_EQ(Of(std::vector<float>(57, 999.0f)), BigNumber::Largest());
+  BigNumber n = BigNumber::Largest();
+  n.Subtract(BigNumber(1));
+  EXPECT_EQ(n.Whole(0), 998u);
+  engine::LogCapture log;
+  n.Add(BigNumber(5));
   EXPECT_EQ(n.Count(), 57u);
-  EXPECT_FLOAT_EQ(n[56], 1000.0f);
+  EXPECT_EQ(n, BigNumber::Largest());
+  EXPECT_EQ(log.Count("beyond the largest"), 1u);
+  // Income keeps arriving at the ceiling without filling the log.
+  n.Add(BigNumber(1));
+  n.Add(n);
+  EXPECT_EQ(n, BigNumber::Largest());
+  EXPECT_EQ(log.Count("beyond the largest"), 1u);
 }
 
 }  // namespace

@@ -229,4 +229,22 @@ TEST_F(SavedRecordTest, AnUnreadableRecordIsKeptAsABackupAndReplaced) {
   EXPECT_EQ(store->GetString("SampleData9.corrupt2026-05-06 07:08:09#2"), "again broken");
 }
 
+// Numbers of the wrong kind or out of a member's range are unreadable, never converted (a
+// float out of an int's range was undefined behaviour).
+TEST_F(SavedRecordTest, ANumberOutsideItsMembersKindOrRangeMakesTheRecordUnreadable) {
+  for (const char* text :
+       {R"({"SampleID":3,"Level":1e30})", R"({"SampleID":3,"Level":2.5})",
+        R"({"SampleID":3,"Level":99999999999})", R"({"SampleID":3,"Level":18446744073709551615})",
+        R"({"SampleID":3,"Ids":[1,1e20]})", R"({"SampleID":3,"Counts":{"a":-3000000000}})",
+        R"({"SampleID":3,"Speed":1e300})", R"({"SampleID":3,"Open":1})"}) {
+    store->Set("SampleData3", text);
+    EXPECT_FALSE(PlayerprefsDataService::GetData<SampleData>("SampleData3")) << text;
+  }
+  store->Set("SampleData3", R"({"SampleID":3,"Level":-2147483648,"Speed":2,"Counts":{"a":7}})");
+  auto fits = PlayerprefsDataService::GetData<SampleData>("SampleData3");
+  ASSERT_TRUE(fits);
+  EXPECT_EQ(fits->Level, -2147483648);
+  EXPECT_FLOAT_EQ(fits->Speed, 2.0f);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -133,7 +134,7 @@ class EconomyFixture : public ::testing::Test {
 
   // Tables, records and the simulation in the order the game controller builds them. Building
   // again starts a new process on the same store: records are read afresh.
-  void Build(bool withPort = true, bool withParks = true, int offlineSeconds = 0) {
+  void Build(bool withPort = true, bool withParks = true, std::int64_t offlineSeconds = 0) {
     port.reset();
     parks.reset();
     player.reset();

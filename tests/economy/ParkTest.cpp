@@ -247,12 +247,15 @@ TEST_F(ParkTest, TimeSkipsAddTheirUnitsAsTicksUntilTheListEnds) {
   EXPECT_TRUE(log.Contains("配置表少配置了AD次数"));
 }
 
-TEST_F(ParkTest, TimeAwayAdvancesARunningBuildButAClockSetBackTakesNothing) {
+TEST_F(ParkTest, TimeAwayAdvancesARunningBuildButNeverPastItsEndAndAClockSetBackTakesNothing) {
   struct Case {
-    int offlineSeconds;
+    std::int64_t offlineSeconds;
     int expected;
   };
-  for (const Case& c : {Case{25, 350}, Case{-100, 100}, Case{0, 100}}) {
+  // The build needs 600 ticks; it started at 100.
+  constexpr std::int64_t kDay = 86400;
+  for (const Case& c : {Case{25, 350}, Case{-100, 100}, Case{0, 100}, Case{50, 600},
+                        Case{kDay, 600}, Case{3650 * kDay, 600}, Case{INT64_MAX, 600}}) {
     OpenParks(1);
     data->UserGameData().Level = 2;
     data->UserGameData().SaveData();

@@ -228,5 +228,29 @@ TEST_F(PortTest, RebuildRaisesTheBoothPastItsCap) {
   EXPECT_EQ(rebuilt, 1);
 }
 
+TEST_F(PortTest, SavedLevelsAndCountersOutsideTheTablesAreClampedWithOneLineEach) {
+  store->Set("OVPortData103001",
+             R"({"PortID":103001,"PortCounter":9,"BoatSpeedLevel":7,"BoatSizeLevel":0,)"
+             R"("DockLevel":2,"docksLevel":"{102001,4};"})");
+  store->Set("OVDockData102001",
+             R"({"DockID":102001,"BoothSpeedLevel":-3,"TicketLevel":500,"RebuildTimes":0})");
+  engine::LogCapture log;
+  Build(true, false);
+  const Orvane::OVPortData& record = data->PortManagerData();
+  EXPECT_EQ(record.PortCounter, 3);
+  EXPECT_EQ(record.BoatSpeedLevel, 3);
+  EXPECT_EQ(record.BoatSizeLevel, 1);
+  EXPECT_EQ(record.DockLevel, 2);
+  const Orvane::OVDockData& dock = data->GetDockData(102001);
+  EXPECT_EQ(dock.BoothSpeedLevel, 1);
+  EXPECT_EQ(dock.TicketLevel,
+            static_cast<int>(Dock().upgradePoints.at(UPT::dockTicketLevel).MaxLevel()));
+  EXPECT_EQ(log.Count("is outside"), 5u);
+  EXPECT_TRUE(log.Contains(
+      "saved record OVPortData103001: BoatSpeedLevel 7 is outside 1..3; clamped to 3"));
+  // The clamped values are what is saved.
+  EXPECT_EQ(engine::Json::parse(*store->Get("OVPortData103001"))["BoatSpeedLevel"], 3);
+}
+
 }  // namespace
 }  // namespace economy_test

@@ -69,6 +69,14 @@ TEST_F(RemoteConfigTest, AddressesMustBeHttpsOrLocalHttp) {
       {"ftp://config.example.com", false},
       {"https://", false},
       {"https://config.example.com/?x=1", false},
+      // The host is the one libcurl reaches, past any user name and password.
+      {"http://127.0.0.1:x@otherhost/", false},
+      {"http://127.0.0.1:80@otherhost:80/", false},
+      {"http://user@127.0.0.1:8080", false},
+      {"https://user:secret@config.example.com", false},
+      {"HTTP://127.0.0.1:8080", true},
+      {"http://127.0.0.1#@otherhost/", false},
+      {"not an address", false},
   };
   for (const Case& c : cases) {
     std::string why;
@@ -119,13 +127,88 @@ TEST_F(RemoteConfigTest, AnswersThatAreNotTheRecordKeepTheDefaults) {
       R"({"data":{"AdChannel":5}})",
       R"({"data":{"IsShowBannerAd":1}})",
       R"({"data":{"RewardADCode":["a",3]}})",
+      R"({"data":{"AdBoxTime":1e99999}})",
   };
   for (const char* body : bodies) {
     LocalHttpServer server(LocalHttpServer::Ok(body));
     UseServer(server, 2000);
     engine::LogCapture log;
     ExpectDefaults(RemoteConfig::Fetch());
-    EXPECT_TRUE(log.Contains("remote configuration: no usable answer; the defaults stay")) << body;
+    EXPECT_EQ(log.Count("remote configuration: no usable answer ("), 1u) << body;
+    EXPECT_EQ(log.Lines().size(), 1u) << body;
+  }
+}
+
+TEST_F(RemoteConfigTest, OutOfRangeValuesAreRefusedWithOneLine) {
+  const std::string bodies[] = {
+      R"({"data":{"AdBoxTime":-5}})",
+      R"({"data":{"IOSCommentPopupPercent":150}})",
+      R"({"data":{"LvUpFulAdFrequency":99999999999}})",
+      R"({"data":{"IOSCommentPopupBID":18446744073709551615}})",
+      R"({"data":{"AdChannel":")" + std::string(300, 'a') + R"("}})",
+  };
+  for (const std::string& body : bodies) {
+    LocalHttpServer server(LocalHttpServer::Ok(body));
+    UseServer(server, 2000);
+    engine::LogCapture log;
+    ExpectDefaults(RemoteConfig::Fetch());
+    ASSERT_EQ(log.Lines().size(), 1u) << body;
+    EXPECT_TRUE(log.Contains("the defaults stay")) << log.Lines()[0].text;
+    EXPECT_EQ(log.Lines()[0].text.find("aaaa"), std::string::npos) << "no part of the answer";
+  }
+}
+
+TEST_F(RemoteConfigTest, AnAnswerLongerThan64KilobytesIsRefused) {
+  const std::string padding(70 * 1024, ' ');
+  LocalHttpServer server(LocalHttpServer::Ok(R"({"data":{"AdChannel":"auto"}})" + padding));
+  UseServer(server, 2000);
+  engine::LogCapture log;
+  ExpectDefaults(RemoteConfig::Fetch());
+  EXPECT_TRUE(log.Contains("longer than 65536 bytes"));
+}
+
+TEST_F(RemoteConfigTest, RedirectsFromHttpAreFollowedOnlyTo127001) {
+  LocalHttpServer target(LocalHttpServer::Ok(R"({"data":{"AdChannel":"auto"}})"));
+  const std::string local = target.Address() + "/moved";
+  {
+    LocalHttpServer server(LocalHttpServer::Redirect(local));
+    UseServer(server, 2000);
+    EXPECT_EQ(RemoteConfig::Fetch().AdChannel, "auto");
+    EXPECT_EQ(target.Requests().size(), 1u);
+  }
+  for (const std::string& elsewhere :
+       {"http://127.0.0.2:" + local.substr(local.rfind(':') + 1),
+        "http://127.0.0.1:1@127.0.0.2:" + local.substr(local.rfind(':') + 1),
+        std::string("ftp://127.0.0.1/x")}) {
+    LocalHttpServer server(LocalHttpServer::Redirect(elsewhere));
+    UseServer(server, 2000);
+    engine::LogCapture log;
+    ExpectDefaults(RemoteConfig::Fetch());
+    EXPECT_TRUE(log.Contains("was refused")) << elsewhere;
+  }
+  EXPECT_EQ(target.Requests().size(), 1u);
+}
+
+TEST_F(RemoteConfigTest, RedirectRulesFollowTheSchemeOfTheAddressLeft) {
+  struct Case {
+    const char* from;
+    const char* to;
+    bool followed;
+  };
+  const Case cases[] = {
+      {"https://a.example/x", "https://b.example/y", true},
+      {"https://a.example/x", "http://b.example/y", false},
+      {"https://a.example/x", "http://127.0.0.1/y", false},
+      {"http://127.0.0.1/x", "http://127.0.0.1:9/y", true},
+      {"http://127.0.0.1/x", "https://127.0.0.1/y", true},
+      {"http://127.0.0.1/x", "https://b.example/y", false},
+      {"http://127.0.0.1/x", "http://localhost/y", false},
+      {"https://a.example/x", "https://u:p@b.example/y", false},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    EXPECT_EQ(RemoteConfig::IsAcceptableRedirect(c.from, c.to, why), c.followed)
+        << c.from << " -> " << c.to;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "content/hud/HudContent.h"
 #include "content/scenes/BootAdPlayer.h"
 #include "content/scenes/PrivacyDialog.h"
+#include "content/scenes/SaveNoticeDialog.h"
 #include "content/scenes/SceneParts.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
@@ -62,6 +63,7 @@ void BuildGame(engine::Scene& scene) {
   engine::Node* camera = rig->CreateChild("Main Camera");
   camera->AddComponent<engine::Camera>()->SetMain(true);
   scene.CreateRoot(Orvane::SceneRoot::kName)->AddComponent<Orvane::SceneRoot>();
+  SaveNoticeDialog::ShowPending(scene);
 }
 
 }  // namespace

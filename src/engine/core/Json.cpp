@@ -5,7 +5,8 @@ namespace engine {
 std::optional<Json> ParseJson(std::string_view text, std::string* error) {
   try {
     return Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // Besides syntax errors the parser throws out_of_range for a number too large to hold.
     if (error) *error = e.what();
     return std::nullopt;
   }

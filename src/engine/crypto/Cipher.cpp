@@ -29,19 +29,27 @@ bool IsSpace(char c) {
 
 using ContextPtr = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
+// Logs why it failed, or hands the reason to `why` when given.
+std::optional<Bytes> Fail(std::string* why, std::string reason) {
+  if (why) {
+    *why = std::move(reason);
+  } else {
+    Log::Error(reason);
+  }
+  return std::nullopt;
+}
+
 std::optional<Bytes> Run(bool encrypt, std::span<const std::uint8_t> key,
-                         std::span<const std::uint8_t> input) {
+                         std::span<const std::uint8_t> input, std::string* why = nullptr) {
   const char* what = encrypt ? "encryption" : "decryption";
   if (key.size() != kKeyBytes) {
-    Log::Errorf("AES-256 {} failed: the key has {} bytes, it must have {}", what, key.size(),
-                kKeyBytes);
-    return std::nullopt;
+    return Fail(why, fmt::format("AES-256 {} failed: the key has {} bytes, it must have {}", what,
+                                 key.size(), kKeyBytes));
   }
   ContextPtr ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
   if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, key.data(), nullptr,
                                 encrypt ? 1 : 0) != 1) {
-    Log::Errorf("AES-256 {} failed: the cipher could not be set up", what);
-    return std::nullopt;
+    return Fail(why, fmt::format("AES-256 {} failed: the cipher could not be set up", what));
   }
   Bytes out(input.size() + EVP_MAX_BLOCK_LENGTH);
   int written = 0;
@@ -49,9 +57,9 @@ std::optional<Bytes> Run(bool encrypt, std::span<const std::uint8_t> key,
   if (EVP_CipherUpdate(ctx.get(), out.data(), &written, input.data(),
                        static_cast<int>(input.size())) != 1 ||
       EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last) != 1) {
-    Log::Errorf("AES-256 {} failed: {}", what,
-                encrypt ? "the cipher rejected the data" : "wrong key or damaged data");
-    return std::nullopt;
+    return Fail(
+        why, fmt::format("AES-256 {} failed: {}", what,
+                         encrypt ? "the cipher rejected the data" : "wrong key or damaged data"));
   }
   out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
   return out;
@@ -117,8 +125,8 @@ std::optional<Bytes> AesEcbEncrypt(std::span<const std::uint8_t> key,
 }
 
 std::optional<Bytes> AesEcbDecrypt(std::span<const std::uint8_t> key,
-                                   std::span<const std::uint8_t> cipher) {
-  return Run(false, key, cipher);
+                                   std::span<const std::uint8_t> cipher, std::string* why) {
+  return Run(false, key, cipher, why);
 }
 
 }  // namespace engine::crypto

@@ -19,8 +19,10 @@ std::optional<Bytes> Base64Decode(std::string_view text);
 // line) for a wrong key length or, when decrypting, a wrong key or damaged data.
 std::optional<Bytes> AesEcbEncrypt(std::span<const std::uint8_t> key,
                                    std::span<const std::uint8_t> plain);
+// Without `why` a failure is logged; with it, the reason goes there instead.
 std::optional<Bytes> AesEcbDecrypt(std::span<const std::uint8_t> key,
-                                   std::span<const std::uint8_t> cipher);
+                                   std::span<const std::uint8_t> cipher,
+                                   std::string* why = nullptr);
 
 inline std::span<const std::uint8_t> AsBytes(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};

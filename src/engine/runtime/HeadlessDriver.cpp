@@ -1,6 +1,8 @@
 #include "engine/runtime/HeadlessDriver.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/runtime/Engine.h"
 
@@ -16,9 +18,14 @@ std::int64_t HeadlessDriver::Run(std::optional<std::int64_t> frames,
     limit = limit ? std::min(*limit, bySeconds) : bySeconds;
   }
   std::int64_t run = 0;
+  const auto start = std::chrono::steady_clock::now();
   while ((!limit || run < *limit) && !engine_.QuitRequested()) {
     engine_.RunFrame(dt_);
     ++run;
+    if (paced_)
+      std::this_thread::sleep_until(
+          start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                      std::chrono::duration<double>(static_cast<double>(run) * dt_)));
   }
   return run;
 }

@@ -30,6 +30,9 @@ class KeyValueStore {
   virtual bool Commit() = 0;
   // Changes not yet committed.
   virtual std::size_t PendingCount() const = 0;
+  // Keeps a copy of what was last committed beside the store, where the store has a place for
+  // one; false when it has none or the copy failed.
+  virtual bool TakeBackup() { return false; }
 };
 
 }  // namespace engine

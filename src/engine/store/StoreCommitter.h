@@ -7,10 +7,13 @@ namespace engine {
 class Engine;
 
 // Commits the current store (Storage::Current) at least once a second of real time, when the
-// application pauses and when it quits.
+// application pauses and when it quits, and has it keep a backup every `backupSeconds`.
 class StoreCommitter {
  public:
-  explicit StoreCommitter(Engine& engine, float intervalSeconds = 1.0f);
+  static constexpr float kBackupSeconds = 30.0f * 60.0f;
+
+  explicit StoreCommitter(Engine& engine, float intervalSeconds = 1.0f,
+                          float backupSeconds = kBackupSeconds);
   ~StoreCommitter();
   StoreCommitter(const StoreCommitter&) = delete;
   StoreCommitter& operator=(const StoreCommitter&) = delete;
@@ -18,7 +21,9 @@ class StoreCommitter {
  private:
   Engine& engine_;
   float interval_;
+  float backupInterval_;
   float elapsed_ = 0.0f;
+  float sinceBackup_ = 0.0f;
   Connections hooks_;
 };
 

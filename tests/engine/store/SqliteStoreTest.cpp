@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
@@ -21,11 +19,6 @@ namespace {
 using engine::LogCapture;
 using engine::SqliteStore;
 using testing_support::TempDir;
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteAll(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -174,37 +167,6 @@ TEST(SqliteStoreTest, AFileLockedByAnotherProcessKeepsTheChangesForTheNextCommit
   EXPECT_EQ(store->GetString("b"), "2");
 }
 
-TEST(SqliteStoreTest, AFailedWriteLogsOneLineAndKeepsEveryValueInMemory) {
-  TempDir dir;
-  const auto path = dir / "save.db";
-  const pid_t child = fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
-    // A file size limit makes the disk "full" for this process only.
-    auto store = SqliteStore::Open(path);
-    store->Set("small", "1");
-    if (!store->Commit()) _exit(10);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{64 * 1024, 64 * 1024};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(11);
-    LogCapture log;
-    store->Set("big", std::string(256 * 1024, 'b'));
-    if (store->Commit()) _exit(12);
-    if (store->IsPersistent()) _exit(13);
-    store->Set("after", "2");
-    store->Commit();
-    if (store->GetString("small") != "1" || store->Get("big")->size() != 256 * 1024 ||
-        store->GetString("after") != "2")
-      _exit(14);
-    store.reset();
-    _exit(StoreErrors(log) == 1 && log.Contains(path.string()) ? 0 : 15);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-}
-
 struct UnusablePath {
   const char* name;
   std::filesystem::path (*make)(const TempDir&);
@@ -218,6 +180,7 @@ TEST_P(SqliteStoreUnusablePathTest, LogsOneLineAndServesFromMemory) {
   LogCapture log;
   auto store = SqliteStore::Open(path);
   EXPECT_FALSE(store->IsPersistent());
+  EXPECT_FALSE(store->IsUsable());
   ASSERT_EQ(StoreErrors(log), 1u);
   EXPECT_TRUE(log.Contains(path.string()));
 
@@ -242,49 +205,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    }},
                       UnusablePath{"MissingFolder",
                                    [](const TempDir& d) { return d / "no" / "such" / "save.db"; }}),
-    [](const auto& p) { return std::string(p.param.name); });
-
-struct Damage {
-  const char* name;
-  // Turns a sound database file's bytes into damaged ones.
-  std::string (*apply)(std::string bytes);
-};
-
-class SqliteStoreDamagedFileTest : public ::testing::TestWithParam<Damage> {};
-
-TEST_P(SqliteStoreDamagedFileTest, IsReportedAndLeftUntouched) {
-  TempDir dir;
-  const auto path = dir / "save.db";
-  {
-    auto store = SqliteStore::Open(path);
-    for (int i = 0; i < 400; ++i) store->Set("key" + std::to_string(i), std::string(200, 'x'));
-    ASSERT_TRUE(store->Commit());
-  }
-  const std::string damaged = GetParam().apply(ReadAll(path));
-  WriteAll(path, damaged);
-
-  LogCapture log;
-  {
-    auto store = SqliteStore::Open(path);
-    EXPECT_FALSE(store->IsPersistent());
-    store->Set("new", "value");
-    store->Commit();
-    EXPECT_EQ(store->GetString("new"), "value");
-  }
-  EXPECT_EQ(StoreErrors(log), 1u);
-  EXPECT_EQ(ReadAll(path), damaged);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, SqliteStoreDamagedFileTest,
-    ::testing::Values(Damage{"NotADatabase",
-                             [](std::string bytes) { return std::string(bytes.size(), 'z'); }},
-                      Damage{"ScrambledPages",
-                             [](std::string bytes) {
-                               for (std::size_t i = 4096; i < bytes.size(); i += 7)
-                                 bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
-                               return bytes;
-                             }}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -105,6 +105,36 @@ TEST_F(StoreCommitterTest, RetriesAKeptChangeOnTheNextFrame) {
   Storage::Install(std::move(mine));
 }
 
+// Counts the backups it is asked for and what was pending at each.
+class BackedUpStore : public MemoryStore {
+ public:
+  bool TakeBackup() override {
+    pendingAtBackup_.push_back(PendingCount());
+    return true;
+  }
+  const std::vector<std::size_t>& Backups() const { return pendingAtBackup_; }
+
+ private:
+  std::vector<std::size_t> pendingAtBackup_;
+};
+
+TEST_F(StoreCommitterTest, TakesABackupOfCommittedStateEveryIntervalOfPlay) {
+  auto backed = std::make_unique<BackedUpStore>();
+  BackedUpStore* store = backed.get();
+  auto mine = Storage::Install(std::move(backed));
+  engine::StoreCommitter committer(engine_, 1.0f, 10.0f);
+  store->Set("a", "1");
+  Frames(39, 0.25f);
+  EXPECT_TRUE(store->Backups().empty());
+  store->Set("b", "2");
+  Frames(1, 0.25f);
+  ASSERT_EQ(store->Backups().size(), 1u);
+  EXPECT_EQ(store->Backups()[0], 0u) << "the change is committed before the backup";
+  Frames(40, 0.25f);
+  EXPECT_EQ(store->Backups().size(), 2u);
+  Storage::Install(std::move(mine));
+}
+
 TEST_F(StoreCommitterTest, StopsCommittingOnceGone) {
   { engine::StoreCommitter committer(engine_); }
   store_->Set("a", "1");
