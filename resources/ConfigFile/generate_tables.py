@@ -537,9 +537,11 @@ def task_tables():
         [("targetLevel", 15), ("finishBoat", 1500), ("targetAdTimes", 15), ("goldCounter", 1e11)],
     ]
     for g, plan in enumerate(plans, start=1):
-        groups.append({"GroupId": g, "RewardType": "diamond" if g % 2 else "worker",
-                       "RewardGold": "{0,0}", "RewardNum": 20 * g, "Icon": "TaskBox",
-                       "LocalKey": "Task.Group", "Msg": ""})
+        # A worker reward is always one worker, so its amount says one.
+        worker = g % 2 == 0
+        groups.append({"GroupId": g, "RewardType": "worker" if worker else "diamond",
+                       "RewardGold": "{0,0}", "RewardNum": 1 if worker else 20 * g,
+                       "Icon": "TaskBox", "LocalKey": "Task.Group", "Msg": ""})
         rows = []
         for i, (kind, target) in enumerate(plan, start=1):
             gold_task = kind == "goldCounter"

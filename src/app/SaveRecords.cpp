@@ -6,12 +6,14 @@
 #include <map>
 
 #include "data/MasterNewHandData.h"
+#include "data/RotaryTableData.h"
 #include "data/SettingData.h"
 #include "data/TimeAway.h"
 #include "data/UserData.h"
 #include "data/UserGameData.h"
 #include "economy/EconomyRecords.h"
 #include "engine/core/Json.h"
+#include "features/tasks/TaskData.h"
 #include "services/SystemUtils.h"
 #include "services/TrackData.h"
 #include "services/UMManager.h"
@@ -49,6 +51,8 @@ const std::map<std::string, Check, std::less<>>& Kinds() {
       {"ManagerData", Kind<Orvane::ManagerData>()},
       {"DecorationData", Kind<Orvane::DecorationData>()},
       {"MasterNewHandData", Kind<Orvane::MasterNewHandData>()},
+      {"TaskData", Kind<Orvane::TaskData>()},
+      {"RotaryTableData", Kind<Orvane::RotaryTableData>()},
   };
   return kinds;
 }

@@ -34,8 +34,11 @@ void UserData::Logout(const std::string& time) {
   TimeAway::Stamp();
 }
 
-void UserData::UpdateSigninDay() {
-  SigninDay = Utils::GetSystemDay();
+void UserData::UpdateSigninDay(std::string_view seen) {
+  // "yyyy-MM-dd" texts order as their days do.
+  const std::string today = Utils::GetSystemDay();
+  if (today > SigninDay) SigninDay = today;
+  if (seen > SigninDay) SigninDay = std::string(seen);
   SigninDays += 1;
   SaveData();
 }

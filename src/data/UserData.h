@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/BaseData.h"
 
@@ -31,8 +32,10 @@ class UserData : public Record<UserData> {
 
   // Stamps the logout time and writes the record.
   void Logout(const std::string& time);
-  // Today's sign-in reward has been taken.
-  void UpdateSigninDay();
+  // Today's sign-in reward has been taken. SigninDay becomes the latest of today, `seen` (the
+  // day the reward was offered, "yyyy-MM-dd") and the day it held: a clock set back before the
+  // reward is taken does not move it back (that would open a second claim).
+  void UpdateSigninDay(std::string_view seen = {});
 };
 
 }  // namespace Orvane

@@ -1,5 +1,7 @@
 #include "data/UserGameData.h"
 
+#include <utility>
+
 #include "data/AmountText.h"
 #include "data/NumUtils.h"
 
@@ -40,16 +42,21 @@ void UserGameData::AddGold(const BigNumber& n) {
 }
 
 void UserGameData::SubtractGold(const BigNumber& n) {
-  GetGold();
-  GoldBN->Subtract(n);
-  Gold = GoldBN->ToStringWithoutUnit();
-  SaveData();
+  BigNumber gold = GetGold();
+  gold.Subtract(n);
+  TakeGold(std::move(gold));
 }
 
-void UserGameData::SetGold(const BigNumber& n) {
-  GoldBN = n;
+void UserGameData::SetGold(const BigNumber& n) { TakeGold(n); }
+
+void UserGameData::TakeGold(BigNumber gold) {
+  BigNumber spent = GetGold();
+  const bool fell = gold.CompareTo(spent) < 0;
+  spent.Subtract(gold);
+  GoldBN = std::move(gold);
   Gold = GoldBN->ToStringWithoutUnit();
   SaveData();
+  if (fell) OnGoldSpent.Invoke(spent);
 }
 
 void UserGameData::SetExp(const BigNumber& n) {

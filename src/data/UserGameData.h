@@ -6,6 +6,7 @@
 
 #include "data/BaseData.h"
 #include "data/BigNumber.h"
+#include "engine/core/Delegate.h"
 
 namespace Orvane {
 
@@ -30,6 +31,9 @@ class UserGameData : public Record<UserGameData> {
   // Whether the double-experience boost runs; installed by the game controller (the ad boosts
   // live above this layer). None installed: no boost.
   static inline std::function<bool()> IsDoubleXPEnable;
+  // Raised with the amount whenever gold leaves the purse: SubtractGold, or SetGold to a
+  // smaller amount (every purchase pays one of these two ways). The task counters listen.
+  static inline engine::Delegate<void(const BigNumber&)> OnGoldSpent;
 
   const BigNumber& GetGold();
   const BigNumber& GetExp();
@@ -46,6 +50,9 @@ class UserGameData : public Record<UserGameData> {
   void Save() { SaveData(); }
 
  private:
+  // Stores the new gold and reports what it fell by.
+  void TakeGold(BigNumber gold);
+
   std::optional<BigNumber> GoldBN;
   std::optional<BigNumber> ExpBN;
 };

@@ -1,6 +1,7 @@
 #include "economy/OVBoat.h"
 
 #include "config/OVGameConfig.h"
+#include "economy/GlobalEvent.h"
 
 namespace Orvane {
 
@@ -28,6 +29,7 @@ void OVBoat::SetBoatFinish() {
   CurTime = 0.0f;
   OnFinishStep.Invoke(*this, static_cast<int>(ParkingSpace.size()));
   ParkingSpace.clear();
+  GlobalEvent::OnBoatFinished.Invoke();
 }
 
 int OVBoat::GetParkingSpaceID() {

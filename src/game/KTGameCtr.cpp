@@ -66,6 +66,7 @@ void KTGameCtr::BuildGame() {
   portManager = std::make_unique<OVPortManager>(*m_transporter, *m_data, OVad);
   if (!m_update.Connected()) m_update = GlobalEvent::OnUpdate.Add(this, &KTGameCtr::UpdateGame);
   player = std::make_unique<OVPlayer>(*m_data);
+  rotaryTable = std::make_unique<RotaryTable>();
   ClearTutorial();
   BindScene();
 }

@@ -9,17 +9,18 @@
 #include "economy/OVParkManager.h"
 #include "economy/OVPlayer.h"
 #include "economy/OVPortManager.h"
+#include "economy/RotaryTable.h"
 #include "economy/Transporter.h"
 
 namespace Orvane {
 
 // The controller that owns the running game. "Show" puts up the loading screen "KTLoading",
 // loads the game scene "Orvane" (+ the argument's text), builds the simulation (transporter,
-// ad boosts, tutorial controller, parks, port, the frame subscription, player level), binds the
-// scene through its "SceneRoot" and opens the main page "KTPage" once the scene is ready. Every
-// frame it advances the simulation with the game speed factor: 1.5 for 0.4 s after a tap on the
-// scene, times 1.6 while the speed boost runs; the ad boosts' clocks run only once the tutorial
-// is complete.
+// ad boosts, tutorial controller, parks, port, the frame subscription, player level, lucky
+// wheel), binds the scene through its "SceneRoot" and opens the main page "KTPage" once the
+// scene is ready. Every frame it advances the simulation with the game speed factor: 1.5 for
+// 0.4 s after a tap on the scene, times 1.6 while the speed boost runs; the ad boosts' clocks
+// run only once the tutorial is complete.
 //
 // The tutorial's controller sits above this layer: `newHandCtr` holds it as a plain controller,
 // and views turn it into the tutorial with NewHandCtr::Of(game) (features/tutorial/NewHandCtr.h).
@@ -54,6 +55,7 @@ class KTGameCtr : public GeneralController {
   std::unique_ptr<OVParkManager> factoryManager;
   std::unique_ptr<OVPortManager> portManager;
   std::unique_ptr<OVPlayer> player;
+  std::unique_ptr<RotaryTable> rotaryTable;
   GeneralController* newHandCtr = nullptr;
   float clickTimer = 0.0f;
 

@@ -261,6 +261,10 @@ TEST_F(ShippedTables, WheelSignInAndTasks) {
   for (std::size_t g = 0; g < groups.size(); ++g) {
     SCOPED_TRACE(g);
     EXPECT_EQ(rewards.count(groups[g].RewardType), 1u);
+    // A worker reward is one worker whatever the amount; the table says one.
+    if (groups[g].RewardType == "worker") {
+      EXPECT_EQ(groups[g].RewardNum, 1);
+    }
     const auto tasks = Orvane::ReadConfigTable<Orvane::TaskConfig>("ConfigFile/Task/TaskConfig" +
                                                                    std::to_string(g + 1));
     ASSERT_FALSE(tasks.empty());

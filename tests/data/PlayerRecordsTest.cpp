@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "RecordFixture.h"
 #include "data/GameData.h"
@@ -66,6 +67,19 @@ TEST_F(PlayerRecordsTest, SigninDaysCountAndKeepTheLaterDay) {
   EXPECT_EQ(GameData::Instance().MainUserData().SigninDays, 2);
 }
 
+TEST_F(PlayerRecordsTest, ASigninOnAClockSetBackKeepsTheLaterDay) {
+  SetNow("2026-07-05 08:00:00");
+  Orvane::UserData& user = GameData::Instance().MainUserData();
+  user.UpdateSigninDay();
+  SetNow("2026-07-03 08:00:00");
+  user.UpdateSigninDay();
+  EXPECT_EQ(user.SigninDays, 2);
+  EXPECT_EQ(user.SigninDay, "2026-07-05");
+  // The day the reward was offered on counts when it is the latest.
+  user.UpdateSigninDay("2026-07-06");
+  EXPECT_EQ(user.SigninDay, "2026-07-06");
+}
+
 TEST_F(PlayerRecordsTest, GameRecordDefaults) {
   Orvane::UserGameData& game = GameData::Instance().UserGameData();
   EXPECT_EQ(game.Level, 1);
@@ -118,6 +132,23 @@ TEST_F(PlayerRecordsTest, SpendingAndLevelling) {
   EXPECT_EQ(again.Diamond, 5);
   EXPECT_EQ(again.TotalWorkerCount, 3);
   EXPECT_EQ(again.GetGold(), BigNumber(2500));
+}
+
+// Every way gold leaves the purse is reported with the amount; gains and equal amounts are not.
+TEST_F(PlayerRecordsTest, GoldThatLeavesThePurseIsReportedAsSpent) {
+  Orvane::UserGameData& game = GameData::Instance().UserGameData();
+  std::vector<BigNumber> spent;
+  engine::Connection token =
+      Orvane::UserGameData::OnGoldSpent.Add([&](const BigNumber& n) { spent.push_back(n); });
+  game.SubtractGold(BigNumber(120));
+  game.SetGold(BigNumber(300));
+  game.SetGold(BigNumber(2000000));
+  game.SetGold(BigNumber(2000000));
+  game.AddGold(BigNumber(5));
+  game.SubtractGold(BigNumber(999005));
+  token.Disconnect();
+  EXPECT_EQ(spent, (std::vector<BigNumber>{BigNumber(120), BigNumber(80), BigNumber(999005)}));
+  EXPECT_EQ(game.GetGold(), BigNumber(1001000));
 }
 
 TEST_F(PlayerRecordsTest, SettingRecordDefaultsAndChanges) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PageFixture.h"
+#include "content/features/FeatureAtlas.h"
 #include "content/showcase/scene/UiAtlas.h"
 #include "core/UIRoot.h"
 #include "economy/OVAd.h"
@@ -66,7 +67,10 @@ class ContentSweepTest : public hud_test::PageTest {
 
 TEST_F(ContentSweepTest, EverySpriteTheViewsAskForIsInTheAtlas) {
   const auto& names = content::RegisterUiAtlas();
-  const std::set<std::string> atlas(names.begin(), names.end());
+  std::set<std::string> atlas(names.begin(), names.end());
+  // The side features' sprites (the entry buttons' red dots) come from their own atlas.
+  const auto& features = content::RegisterFeatureAtlas();
+  atlas.insert(features.begin(), features.end());
   std::set<std::string> asked;
   for (const char* place : {"103001", "101001", "101002", "101003", "101004"}) {
     asked.insert(std::string("btn_") + place);

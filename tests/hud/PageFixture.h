@@ -12,6 +12,7 @@
 #include "data/BigNumber.h"
 #include "data/NumUtils.h"
 #include "data/UserGameData.h"
+#include "data/Utils.h"
 #include "engine/scene/Node.h"
 #include "features/tutorial/NewHandCtr.h"
 #include "hud/page/KTInputReceiver.h"
@@ -30,7 +31,13 @@ class PageTest : public ::testing::Test {
   void Start(bool tutorialDone,
              std::initializer_list<std::pair<const char*, const char*>> records = {}) {
     content::RegisterUiAtlas();
-    if (tutorialDone) run_.harness.Store().Set("MasterNewHandData0", kFinishedTutorial);
+    if (tutorialDone) {
+      run_.harness.Store().Set("MasterNewHandData0", kFinishedTutorial);
+      // Today's sign-in taken: otherwise the daily calendar offers itself over the page.
+      run_.harness.Store().Set(
+          "UserData0",
+          R"({"ID":0,"SigninDay":")" + Orvane::Utils::GetSystemDay() + R"(","SigninDays":1})");
+    }
     for (const auto& [key, text] : records) run_.harness.Store().Set(key, text);
     run_.SkipConsent();
     if (!channel_.empty()) engine::Settings::Set("channel", engine::Json::parse(channel_));

@@ -145,11 +145,9 @@ TEST_F(TopBarTest, AButtonWhoseWindowThisBuildLacksSaysSo) {
     const char* button;
     const char* logged;
   };
-  for (const Case c : {Case{"Right/Map", "the window MapView is not in this build yet"},
-                       Case{"Right/Ornament", "the window DecorationView is not in this build yet"},
-                       Case{"Right/RotaryTable", "the window RotaryTableView is not in this build"},
-                       Case{"Right/Task", "the controller TaskCtr is not in this build yet"},
-                       Case{"Right/SignIn", "the controller SignInCtr is not in this build yet"}}) {
+  for (const Case c :
+       {Case{"Right/Map", "the window MapView is not in this build yet"},
+        Case{"Right/Ornament", "the window DecorationView is not in this build yet"}}) {
     SCOPED_TRACE(c.button);
     ASSERT_TRUE(Click(Bar(c.button)));
     EXPECT_TRUE(run_.harness.Logs().Contains(c.logged));

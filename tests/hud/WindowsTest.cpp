@@ -7,6 +7,7 @@
 #include "content/showcase/scene/UiAtlas.h"
 #include "data/GameData.h"
 #include "data/SettingData.h"
+#include "data/Utils.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Canvas.h"
@@ -132,6 +133,9 @@ TEST(WindowTest, AnAdThatCannotPlayOpensTheMessageWindow) {
   GameRun run(clock);
   engine::Settings::Set(std::string(Orvane::AdSettings::kNoFill), true);
   run.harness.Store().Set("MasterNewHandData0", hud_test::kFinishedTutorial);
+  // Today's sign-in taken, so the daily calendar stays away from the page.
+  run.harness.Store().Set("UserData0", R"({"ID":0,"SigninDay":")" + Orvane::Utils::GetSystemDay() +
+                                           R"(","SigninDays":1})");
   StartGame(run);
   run.harness.StepSeconds(2.0);
   ASSERT_TRUE(run.harness.ClickNode("UIRoot/Page/KTPage/Maingame/BaseUI/Top/TopBar/Left/DoubleAD"));

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/features/FeatureButtons.h"
 #include "content/hud/HudLayout.h"
 #include "content/hud/NewHandLayout.h"
 #include "engine/scene/Node.h"
@@ -118,6 +119,10 @@ void BuildRight(Node& bar, Orvane::UITopBar& top) {
       EntryButton(*right, "Task", -3.0f * kButtonStep, "round_green", "glyph_task", "Top.Task");
   top.SignInBtn = EntryButton(*right, "SignIn", -4.0f * kButtonStep, "round_purple",
                               "glyph_calendar", "Top.SignIn");
+  using Kind = Orvane::FeatureEntry::Kind;
+  content::AttachFeatureEntry(top.RotaryTable->node(), Kind::LuckyWheel);
+  content::AttachFeatureEntry(top.TaskBtn->node(), Kind::Tasks);
+  content::AttachFeatureEntry(top.SignInBtn->node(), Kind::SignIn);
 }
 
 void BuildBoostPanels(Node& topNode, Orvane::UITopBar& top) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/features/Features.h"
 #include "content/hud/HudContent.h"
 #include "content/scenes/BootAdPlayer.h"
 #include "content/scenes/PrivacyDialog.h"
@@ -80,6 +81,7 @@ void DeclareGameSettings() {
 void RegisterGameScenes(engine::Engine& engine) {
   DeclareGameSettings();
   Orvane::KTGameCtr::RegisterClass();
+  RegisterFeatures();
   engine::Resources::RegisterPrefab("UI/KTLoading", BuildKTLoading);
   RegisterHudContent();
   Orvane::NativeLibrary::SetPrivacyDialog(

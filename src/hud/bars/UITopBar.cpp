@@ -269,7 +269,8 @@ void UITopBar::OnSetting() {
 
 void UITopBar::OnTask() { FeatureDoor::ShowController("TaskCtr", engine::Value{}); }
 
-void UITopBar::OnSignIn() { FeatureDoor::ShowController("SignInCtr", engine::Value{}); }
+// The calendar whenever asked: to take today's reward, or to look at the days.
+void UITopBar::OnSignIn() { FeatureDoor::SendMessage("SignInCtr", "ShowCalendar"); }
 
 void UITopBar::OnAd() {
   const int scene = adScenes;

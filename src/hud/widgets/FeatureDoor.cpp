@@ -25,6 +25,14 @@ void FeatureDoor::ShowController(const std::string& controller, const engine::Va
   ControllerManager::Instance().ShowController(controller, arg);
 }
 
+void FeatureDoor::SendMessage(const std::string& controller, const std::string& msg) {
+  if (!ControllerManager::Instance().GetController(controller)) {
+    NotThere("the controller " + controller);
+    return;
+  }
+  ControllerManager::Instance().SendMessage(controller, msg);
+}
+
 void FeatureDoor::NotThere(const std::string& what) {
   engine::Log::Info(what + " is not in this build yet; the button opens nothing");
   MsgWindow::Show(Localization::Instance().GetValue("ComingSoon"));

@@ -13,6 +13,7 @@ class FeatureDoor {
  public:
   static void OpenWindow(const std::string& name, const engine::Value& arg);
   static void ShowController(const std::string& controller, const engine::Value& arg);
+  static void SendMessage(const std::string& controller, const std::string& msg);
 
  private:
   static void NotThere(const std::string& what);
