@@ -56,6 +56,10 @@ class Pictures {
     content::RegisterGameScenes(engine_);
     engine_.LoadScene("Boot");
     for (int i = 0; i < 600 && !Page(); ++i) engine_.RunFrame(kFrame);
+    // The day's sign-in calendar opens by itself (on the game's one-second tick) over a new
+    // day's page; these pictures are of the page.
+    Seconds(1.2f);
+    Orvane::UIManager::Instance().CloseWindow("Common/SignInWindow");
   }
   ~Pictures() {
     engine_.NotifyQuit();
