@@ -1,4 +1,7 @@
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -79,6 +82,50 @@ void BM_AutoplayTenHours(benchmark::State& state) {
   state.counters["game_to_wall"] = ratio;
 }
 BENCHMARK(BM_AutoplayTenHours)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The records that ten hours of the bot's play leave (all parks and docks open, late levels),
+// made once per process.
+const std::map<std::string, std::string, std::less<>>& LateGameRecords() {
+  static const auto records = [] {
+    auto store = std::make_unique<engine::MemoryStore>();
+    engine::MemoryStore& late = *store;
+    auto previous = engine::Storage::Install(std::move(store));
+    Orvane::GameData::Reset();
+    Orvane::AutoplayOptions options;
+    options.seconds = 10 * 3600;
+    options.seed = 1;
+    options.useInstalledStore = true;
+    Orvane::RunAutoplay(options);
+    Orvane::GameData::Reset();
+    late.Commit();
+    std::map<std::string, std::string, std::less<>> all;
+    for (const std::string& key : late.Keys()) all[key] = *late.Get(key);
+    engine::Storage::Install(std::move(previous));
+    return all;
+  }();
+  return records;
+}
+
+// The economy restarted from those records and run ten minutes to fill the chain; then frames
+// without the bot.
+void BM_EconomyFullPopulation(benchmark::State& state) {
+  engine::Log::SetLevel(engine::LogLevel::Warning);
+  engine::Resources::SetRoot(HL_BENCH_RESOURCES);
+  const auto& records = LateGameRecords();
+  auto previous = engine::Storage::Install(std::make_unique<engine::MemoryStore>(records));
+  Orvane::GameData::Reset();
+  engine::Random::Seed(5);
+  auto world = std::make_unique<Orvane::EconomyWorld>(0);
+  for (int i = 0; i < 6000; ++i) world->Frame(0.1f, 1.0f);
+  for (auto _ : state) world->Frame(0.1f, 1.0f);
+  state.counters["game_to_wall"] = benchmark::Counter(static_cast<double>(state.iterations()) * 0.1,
+                                                      benchmark::Counter::kIsRate);
+  state.counters["visitors"] = static_cast<double>(world->InSystem());
+  world.reset();
+  Orvane::GameData::Reset();
+  engine::Storage::Install(std::move(previous));
+}
+BENCHMARK(BM_EconomyFullPopulation)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -130,87 +130,75 @@ void AutoplayBot::Act(double gameSeconds) {
 }
 
 void AutoplayBot::LevelUp() {
-  OVPlayer& player = *world_.player;
-  UserGameData& user = world_.data.UserGameData();
-  while (player.lvPoint.CanUpgrade(user.GetExp())) {
-    BigNumber reward = player.LevelGoldReward();
+  Purchases shop = world_.economy.Shop();
+  while (shop.QuoteLevelUp().Affordable()) {
     // The level-up window triples the reward for a watched advertisement.
-    if (withAds_) reward.Multiple(3.0f);
-    user.AddGold(reward);
-    player.UpgradeLv();
-    if (listener_.milestone) listener_.milestone("level " + std::to_string(user.Level));
-    const bool couldUnlock = world_.parks->CanUnlockNextPark();
-    world_.parks->UnlockNextPark();
-    if (couldUnlock && listener_.milestone) {
-      listener_.milestone("park " + std::to_string(world_.parks->NextParkID()) + " unlocked");
+    shop.TryLevelUp(withAds_ ? 3.0f : 1.0f);
+    Milestone("level " + std::to_string(world_.economy.Data().UserGameData().Level));
+    if (shop.TryUnlockNextPark().Bought()) {
+      Milestone("park " + std::to_string(world_.economy.Parks().NextParkID()) + " unlocked");
     }
   }
 }
 
 void AutoplayBot::NextPark() {
-  OVParkManager& parks = *world_.parks;
-  const int next = parks.NextParkID();
+  Purchases shop = world_.economy.Shop();
+  const int next = world_.economy.Parks().NextParkID();
   if (next == 0) return;
-  OVManagerData& rec = parks.Record();
-  if (!rec.UnLock && parks.CanUnlockNextPark()) {
-    parks.UnlockNextPark();
-    if (listener_.milestone) listener_.milestone("park " + std::to_string(next) + " unlocked");
-  }
-  if (rec.UnLock && !rec.NextParkMaking && !rec.NextParkComplete) {
-    const BigNumber need = NumUtils::Parse(OVGameConfig::GetParkConfig(next).UnlockGold);
-    if (world_.data.UserGameData().GetGold().CompareTo(need) > 0) {
-      parks.SetNextParkMaking();
-      if (listener_.milestone) listener_.milestone("park " + std::to_string(next) + " building");
-    }
-  }
-  if (rec.NextParkComplete) {
-    if (listener_.milestone) listener_.milestone("park " + std::to_string(next) + " built");
-    parks.OpenNewPark();
-    if (listener_.milestone) listener_.milestone("park " + std::to_string(next) + " opened");
+  const std::string park = "park " + std::to_string(next);
+  if (shop.TryUnlockNextPark().Bought()) Milestone(park + " unlocked");
+  if (shop.TryBuildNextPark().Bought()) Milestone(park + " building");
+  if (shop.QuoteOpenNextPark().Affordable()) {
+    Milestone(park + " built");
+    shop.TryOpenNextPark();
+    Milestone(park + " opened");
   }
 }
 
 void AutoplayBot::Rebuild() {
-  for (OVDock* dock : world_.port->Docks()) {
-    if (dock->CurIsReDockTicket(dock->Record().TicketLevel) && dock->CuruserLevelIsEnough()) {
-      dock->UnLockDockTicket();
-      if (listener_.milestone) {
-        listener_.milestone("dock " + std::to_string(dock->DockID()) + " rebuild " +
-                            std::to_string(dock->Record().RebuildTimes));
-      }
+  Purchases shop = world_.economy.Shop();
+  for (OVDock* dock : world_.economy.Port().Docks()) {
+    if (shop.TryRebuild(dock->DockID()).Bought()) {
+      Milestone("dock " + std::to_string(dock->DockID()) + " rebuild " +
+                std::to_string(dock->Record().RebuildTimes));
     }
   }
 }
 
+void AutoplayBot::Milestone(const std::string& name) {
+  if (listener_.milestone) listener_.milestone(name);
+}
+
 void AutoplayBot::Ads(double gameSeconds) {
-  OVAd& ad = world_.ad;
+  OVAd& ad = world_.economy.Ad();
   if (ad.HasDoubleOffer()) ad.DoubleAdEnable();
   if (ad.isShow) ad.RightAdEnable(ad.adTypes[static_cast<std::size_t>(ad.curRightAd)]);
   if (ad.ISShowFlutter) {
     const auto& rewards = OVGameConfig::GetOVManagerConfig().GoldReward;
-    BigNumber amount = NumUtils::Parse(At(rewards, world_.data.UserGameData().Level));
+    BigNumber amount = NumUtils::Parse(At(rewards, world_.economy.Data().UserGameData().Level));
     ad.GetFultterGoldReward(amount);
-    world_.data.UserGameData().AddGold(amount);
+    world_.economy.Data().UserGameData().AddGold(amount);
     ad.FultterAdEnable();
   }
   // Advertisements the player asks for (build skips, managers) take their time: one at most
   // every 30 seconds.
   if (gameSeconds - lastAdAt_ < 30.0) return;
-  OVManagerData& rec = world_.parks->Record();
-  const int next = world_.parks->NextParkID();
-  if (next != 0 && rec.UnLock && rec.NextParkMaking &&
-      rec.AD < static_cast<int>(OVGameConfig::GetParkConfig(next).UnlockAdTime.size())) {
-    world_.parks->SetSpeedUpAD();
+  Purchases shop = world_.economy.Shop();
+  if (shop.QuoteSkipBuild().Affordable()) {
+    shop.TrySkipBuild();
     lastAdAt_ = gameSeconds;
     return;
   }
-  std::vector<OVManager*> sets{&world_.port->Managers()};
-  for (OVPark* park : world_.parks->Parks()) sets.push_back(&park->Managers());
-  for (OVManager* m : sets) {
+  std::vector<std::pair<int, OVManager*>> sets{
+      {OVGameConfig::DefaultPortID, &world_.economy.Port().Managers()}};
+  for (OVPark* park : world_.economy.Parks().Parks()) {
+    sets.emplace_back(park->ParkID(), &park->Managers());
+  }
+  for (const auto& [place, m] : sets) {
     for (const OVManagerConfig& row : m->Config()) {
       if (row.UpgradeType == 0) continue;
       if (m->Level(row.ID) <= 0 || !m->IsBuffTime(row.ID)) {
-        m->WatchADs(row.ID);
+        shop.TryManagerAd(place, row.ID);
         lastAdAt_ = gameSeconds;
         return;
       }
@@ -220,33 +208,39 @@ void AutoplayBot::Ads(double gameSeconds) {
 
 double AutoplayBot::EstimatedIncome() const {
   Model model;
-  for (OVDock* dock : world_.port->Docks()) model.docks.push_back(ModelOf(*dock, *world_.port));
-  for (OVPark* park : world_.parks->Parks()) model.parks.push_back(ModelOf(*park));
+  for (OVDock* dock : world_.economy.Port().Docks())
+    model.docks.push_back(ModelOf(*dock, world_.economy.Port()));
+  for (OVPark* park : world_.economy.Parks().Parks()) model.parks.push_back(ModelOf(*park));
   return model.Income();
 }
 
 std::vector<AutoplayBot::Candidate> AutoplayBot::Candidates() const {
-  OVPortManager& port = *world_.port;
-  UserGameData& user = world_.data.UserGameData();
-  const BigNumber& gold = user.GetGold();
+  OVPortManager& port = world_.economy.Port();
   Model base;
   for (OVDock* dock : port.Docks()) base.docks.push_back(ModelOf(*dock, port));
-  for (OVPark* park : world_.parks->Parks()) base.parks.push_back(ModelOf(*park));
+  for (OVPark* park : world_.economy.Parks().Parks()) base.parks.push_back(ModelOf(*park));
   const double income = base.Income();
   double flow = 0;
   for (const DockModel& d : base.docks) flow += base.Visitors(d);
 
   std::vector<Candidate> out;
-  auto point = [&](GoldUpgradePoint& p, double gain, std::function<void()> buy, std::string name) {
-    if (p.IsMaxLevel()) return;
+  // A purchase the bot may wait for: possible now, or once there is gold enough.
+  auto waitable = [](const PurchaseQuote& q) {
+    return q.Affordable() || q.refusal == PurchaseRefusal::NotEnoughGold;
+  };
+  auto offer = [&](const PurchaseQuote& q, double gain, std::function<PurchaseOutcome()> buy,
+                   std::string name) {
+    if (!waitable(q)) return;
     Candidate c;
-    c.cost = ToDouble(p.bigNumber(p.CurrentLevel()));
+    c.cost = ToDouble(q.cost);
     c.gain = gain;
-    c.affordable = p.CanUpgrade(gold);
+    c.affordable = q.Affordable();
     c.buy = std::move(buy);
     c.name = std::move(name);
     out.push_back(std::move(c));
   };
+  Economy& economy = world_.economy;
+  auto port_ = [&economy](UPT t) { return [&economy, t] { return economy.Shop().TryPort(t); }; };
   auto with = [&](const std::function<void(Model&)>& change) {
     Model m = base;
     change(m);
@@ -255,19 +249,17 @@ std::vector<AutoplayBot::Candidate> AutoplayBot::Candidates() const {
 
   const OVPorkLevels& portLv = OVGameConfig::GetOVPorkLevelConfig();
   OVPortData& prec = port.Record();
-  point(
-      port.upgradePoints[UPT::portBoatSpeedLevel], with([&](Model& m) {
-        for (DockModel& d : m.docks)
-          d.interval = At(portLv.BoatSpeed, prec.BoatSpeedLevel + 1) / 1000.0;
-      }),
-      [&port] { port.UpgradePort(UPT::portBoatSpeedLevel); }, "boat speed");
-  if (!port.upgradePoints[UPT::portBoatSizeLevel].IsMaxLevel()) {
-    point(
-        port.upgradePoints[UPT::portBoatSizeLevel], with([&](Model& m) {
+  offer(economy.Shop().QuotePort(UPT::portBoatSpeedLevel), with([&](Model& m) {
           for (DockModel& d : m.docks)
-            BoatExpectation(prec.BoatSizeLevel + 1, d.length, d.seats, d.spaces);
+            d.interval = At(portLv.BoatSpeed, prec.BoatSpeedLevel + 1) / 1000.0;
         }),
-        [&port] { port.UpgradePort(UPT::portBoatSizeLevel); }, "boat size");
+        port_(UPT::portBoatSpeedLevel), "boat speed");
+  if (!port.upgradePoints[UPT::portBoatSizeLevel].IsMaxLevel()) {
+    offer(economy.Shop().QuotePort(UPT::portBoatSizeLevel), with([&](Model& m) {
+            for (DockModel& d : m.docks)
+              BoatExpectation(prec.BoatSizeLevel + 1, d.length, d.seats, d.spaces);
+          }),
+          port_(UPT::portBoatSizeLevel), "boat size");
   }
   // The dock track: a step lengthens the newest dock (room for more and bigger boats) until it
   // reaches full length; the step after that opens the next dock. Until then each step is also
@@ -275,10 +267,10 @@ std::vector<AutoplayBot::Candidate> AutoplayBot::Candidates() const {
   GoldUpgradePoint& dockPoint = port.upgradePoints[UPT::portDockLevel];
   const int newest = prec.PortCounter - 1;
   const int newestLength = base.docks[static_cast<std::size_t>(newest)].length;
-  const bool canOpen = prec.PortCounter < static_cast<int>(OVGameConfig::DefaultDockID.size()) &&
-                       prec.PortCounter <= 2;
+  const int nextDock = port.NextDockID();
+  const bool canOpen = nextDock != 0;
   auto openNext = [&](Model& m) {
-    const int id = OVGameConfig::DefaultDockID[static_cast<std::size_t>(prec.PortCounter)];
+    const int id = nextDock;
     const OVDockLevels& lv = OVGameConfig::GetOVDockLevelConfig(id);
     DockModel d = m.docks[static_cast<std::size_t>(newest)];
     d.length = 1;
@@ -289,11 +281,11 @@ std::vector<AutoplayBot::Candidate> AutoplayBot::Candidates() const {
                port.Decorations().TotalEarnBuff;
     m.docks.push_back(d);
   };
-  if (!dockPoint.IsMaxLevel()) {
+  if (const PurchaseQuote q = economy.Shop().QuotePort(UPT::portDockLevel); waitable(q)) {
     Candidate c;
-    c.cost = ToDouble(dockPoint.bigNumber(dockPoint.CurrentLevel()));
-    c.affordable = dockPoint.CanUpgrade(gold);
-    c.buy = [&port] { port.UpgradePort(UPT::portDockLevel); };
+    c.cost = ToDouble(q.cost);
+    c.affordable = q.Affordable();
+    c.buy = port_(UPT::portDockLevel);
     c.name = "dock length";
     if (newestLength < OVGameConfig::DOCKMAXPARKINGSPACE || !canOpen) {
       c.gain = with([&](Model& m) {
@@ -321,20 +313,22 @@ std::vector<AutoplayBot::Candidate> AutoplayBot::Candidates() const {
     const OVDockLevels& lv = dock.Levels();
     const double speed = port.Managers().TotalSpeedBuff * port.Decorations().TotalPlaySpeedBuff;
     const double earn = port.Managers().TotalEarnBuff * port.Decorations().TotalEarnBuff;
-    point(
-        dock.upgradePoints[UPT::dockBoothSpeedLevel], with([&](Model& m) {
-          m.docks[i].boothSeconds =
-              At(lv.BoothSpeed, dock.Record().BoothSpeedLevel + 1) / 1000.0 / speed;
-        }),
-        [&dock] { dock.UpgradeDock(UPT::dockBoothSpeedLevel); }, "booth");
-    point(
-        dock.upgradePoints[UPT::dockTicketLevel], with([&](Model& m) {
-          m.docks[i].ticket = Amount(At(lv.TicketPrice, dock.Record().TicketLevel + 1)) * earn;
-        }),
-        [&dock] { dock.UpgradeDock(UPT::dockTicketLevel); }, "dock ticket");
+    const int dockID = dock.DockID();
+    auto buyDock = [&economy, dockID](UPT t) {
+      return [&economy, dockID, t] { return economy.Shop().TryDock(dockID, t); };
+    };
+    offer(economy.Shop().QuoteDock(dockID, UPT::dockBoothSpeedLevel), with([&](Model& m) {
+            m.docks[i].boothSeconds =
+                At(lv.BoothSpeed, dock.Record().BoothSpeedLevel + 1) / 1000.0 / speed;
+          }),
+          buyDock(UPT::dockBoothSpeedLevel), "booth");
+    offer(economy.Shop().QuoteDock(dockID, UPT::dockTicketLevel), with([&](Model& m) {
+            m.docks[i].ticket = Amount(At(lv.TicketPrice, dock.Record().TicketLevel + 1)) * earn;
+          }),
+          buyDock(UPT::dockTicketLevel), "dock ticket");
   }
 
-  const std::vector<OVPark*>& parks = world_.parks->Parks();
+  const std::vector<OVPark*>& parks = world_.economy.Parks().Parks();
   for (std::size_t i = 0; i < parks.size(); ++i) {
     OVPark& park = *parks[i];
     const int id = park.ParkID();
@@ -350,19 +344,21 @@ std::vector<AutoplayBot::Candidate> AutoplayBot::Candidates() const {
     const double roomGain =
         std::min(skipShare * flow, std::max(0.0, base.Capacity(p) - served)) * p.ticket * 0.5;
     const double earnNow = park.Managers().TotalEarnBuff * park.Decorations().TotalEarnBuff;
-    auto buy = [this, id](UPT t) { return [this, id, t] { world_.parks->Upgrade(t, id); }; };
-    point(park.upgradePoints[UPT::parkTicketLevel], with([&](Model& m) {
+    auto buy = [&economy, id](UPT t) {
+      return [&economy, id, t] { return economy.Shop().TryPark(id, t); };
+    };
+    offer(economy.Shop().QuotePark(id, UPT::parkTicketLevel), with([&](Model& m) {
             m.parks[i].ticket = Amount(At(lv.TicketPrice, rec.TicketLevel + 1)) * earnNow *
                                 (1.0 + At(lv.Add, rec.SeatLevel) * 0.01);
           }),
           buy(UPT::parkTicketLevel), "park ticket");
-    point(park.upgradePoints[UPT::parkSpeedLevel], with([&](Model& m) {
+    offer(economy.Shop().QuotePark(id, UPT::parkSpeedLevel), with([&](Model& m) {
             m.parks[i].cycleSeconds = At(park.Base().PlayTime, park.ParkSenceIndex()) /
                                       ((At(lv.Speed, rec.SpeedLevel + 1) + 100) * 0.01) / 1000.0 /
                                       p.speed;
           }),
           buy(UPT::parkSpeedLevel), "ride speed");
-    point(park.upgradePoints[UPT::parkSeatLevel], with([&](Model& m) {
+    offer(economy.Shop().QuotePark(id, UPT::parkSeatLevel), with([&](Model& m) {
             ParkModel& q = m.parks[i];
             q.seats = At(lv.SeatCount, rec.SeatLevel + 1);
             q.ticket = p.ticket / (1.0 + At(lv.Add, rec.SeatLevel) * 0.01) *
@@ -372,23 +368,26 @@ std::vector<AutoplayBot::Candidate> AutoplayBot::Candidates() const {
                              ((At(lv.Speed, rec.SpeedLevel) + 100) * 0.01) / 1000.0 / p.speed;
           }),
           buy(UPT::parkSeatLevel), "seats");
-    point(park.upgradePoints[UPT::parkFrequencyLevel], roomGain * 0.5 + served * p.ticket * 0.002,
-          buy(UPT::parkFrequencyLevel), "walking");
-    point(park.upgradePoints[UPT::parkTowerVolumeLevel], roomGain + served * p.ticket * 0.001,
-          buy(UPT::parkTowerVolumeLevel), "tower");
-    point(park.upgradePoints[UPT::parkQueueVolumeLevel], roomGain + served * p.ticket * 0.001,
-          buy(UPT::parkQueueVolumeLevel), "queue");
+    offer(economy.Shop().QuotePark(id, UPT::parkFrequencyLevel),
+          roomGain * 0.5 + served * p.ticket * 0.002, buy(UPT::parkFrequencyLevel), "walking");
+    offer(economy.Shop().QuotePark(id, UPT::parkTowerVolumeLevel),
+          roomGain + served * p.ticket * 0.001, buy(UPT::parkTowerVolumeLevel), "tower");
+    offer(economy.Shop().QuotePark(id, UPT::parkQueueVolumeLevel),
+          roomGain + served * p.ticket * 0.001, buy(UPT::parkQueueVolumeLevel), "queue");
   }
 
   // Decorations and gold managers of every place: index 0 is the port, then the parks.
   struct Place {
+    int id;
     OVManager* managers;
     OVDecoration* decorations;
     int park;  // index into the parks, -1 for the port
   };
-  std::vector<Place> places{{&port.Managers(), &port.Decorations(), -1}};
+  std::vector<Place> places{
+      {OVGameConfig::DefaultPortID, &port.Managers(), &port.Decorations(), -1}};
   for (std::size_t i = 0; i < parks.size(); ++i) {
-    places.push_back({&parks[i]->Managers(), &parks[i]->Decorations(), static_cast<int>(i)});
+    places.push_back(
+        {parks[i]->ParkID(), &parks[i]->Managers(), &parks[i]->Decorations(), static_cast<int>(i)});
   }
   auto scaleEarn = [&](const Place& pl, double factor) {
     return with([&](Model& m) {
@@ -441,10 +440,11 @@ std::vector<AutoplayBot::Candidate> AutoplayBot::Candidates() const {
           gain = placeIncome(pl) * 0.002 * step * 100;
           break;
       }
-      OVDecoration* d = &deco;
+      const int place = pl.id;
       const auto t = type;
-      point(
-          pt, gain, [d, t] { d->Upgrade(t, {}); }, "decoration");
+      offer(
+          economy.Shop().QuoteDecoration(place, t), gain,
+          [&economy, place, t] { return economy.Shop().TryDecoration(place, t); }, "decoration");
     }
     OVManager& mgr = *pl.managers;
     for (const OVManagerConfig& row : mgr.Config()) {
@@ -463,19 +463,11 @@ std::vector<AutoplayBot::Candidate> AutoplayBot::Candidates() const {
           gain = income * v;
           break;
       }
-      const BigNumber price = NumUtils::Parse(row.Consume);
-      Candidate c;
-      c.cost = ToDouble(price);
-      c.gain = gain;
-      c.affordable = mgr.IsGoldEnough(price);
-      OVManager* m = &mgr;
+      const int place = pl.id;
       const int mid = row.ID;
-      c.buy = [m, mid, price] {
-        m->SubGold(price);
-        m->WatchADs(mid);
-      };
-      c.name = "manager";
-      out.push_back(std::move(c));
+      offer(
+          economy.Shop().QuoteHire(place, mid), gain,
+          [&economy, place, mid] { return economy.Shop().TryHire(place, mid); }, "manager");
     }
   }
   return out;
@@ -483,12 +475,12 @@ std::vector<AutoplayBot::Candidate> AutoplayBot::Candidates() const {
 
 bool AutoplayBot::BuyBest() {
   std::vector<Candidate> candidates = Candidates();
-  const double gold = ToDouble(world_.data.UserGameData().GetGold());
+  const double gold = ToDouble(world_.economy.Data().UserGameData().GetGold());
   const double income = std::max(EstimatedIncome(), 1e-9);
   // While the next park waits for its building gold (which is held, not spent), save for it
   // when it is a few minutes away; further away, buy only what pays back before then.
-  OVManagerData& rec = world_.parks->Record();
-  const int next = world_.parks->NextParkID();
+  OVManagerData& rec = world_.economy.Parks().Record();
+  const int next = world_.economy.Parks().NextParkID();
   double reserve = 0;
   double paybackLimit = std::numeric_limits<double>::infinity();
   if (next != 0 && rec.UnLock && !rec.NextParkMaking && !rec.NextParkComplete) {
@@ -530,9 +522,7 @@ bool AutoplayBot::BuyBest() {
     if (filler == nullptr) return false;
     best = filler;
   }
-  const std::string before = world_.data.UserGameData().Gold;
-  best->buy();
-  if (world_.data.UserGameData().Gold == before) return false;
+  if (!best->buy().Bought()) return false;
   if (listener_.purchase) listener_.purchase();
   return true;
 }

@@ -31,7 +31,7 @@ class AutoplayBot {
     double cost = 0;
     double gain = 0;
     bool affordable = false;
-    std::function<void()> buy;
+    std::function<PurchaseOutcome()> buy;
     std::string name;
   };
 
@@ -39,6 +39,7 @@ class AutoplayBot {
   void NextPark();
   void Rebuild();
   void Ads(double gameSeconds);
+  void Milestone(const std::string& name);
   bool BuyBest();
   std::vector<Candidate> Candidates() const;
 

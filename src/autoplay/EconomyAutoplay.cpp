@@ -87,16 +87,17 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
   auto milestone = [&](const std::string& name) {
     if (!seen.insert(name).second) return;
     report.milestones.push_back(
-        {name, now(), NumUtils::SimpleToNormalValue(world.data.UserGameData().GetGold())});
+        {name, now(),
+         NumUtils::SimpleToNormalValue(world.economy.Data().UserGameData().GetGold())});
     if (name == "park " + std::to_string(OVGameConfig::DefaultParkID.back()) + " opened") {
       gaps.LastParkOpened(now());
     }
   };
-  for (OVDock* dock : world.port->Docks())
+  for (OVDock* dock : world.economy.Port().Docks())
     milestone("dock " + std::to_string(dock->DockID()) + " opened");
-  const engine::Connection docksOpened = world.port->OnDockOpened.Add(
+  const engine::Connection docksOpened = world.economy.Port().OnDockOpened.Add(
       [&](OVDock& dock) { milestone("dock " + std::to_string(dock.DockID()) + " opened"); });
-  for (OVPark* park : world.parks->Parks())
+  for (OVPark* park : world.economy.Parks().Parks())
     milestone("park " + std::to_string(park->ParkID()) + " opened");
 
   AutoplayBot bot(world, options.withAds, {milestone, [&] {
@@ -108,7 +109,7 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
   std::deque<double> earnedBySecond;
   const long long frames = static_cast<long long>(options.seconds * kFramesPerSecond + 0.5);
   for (frame = 1; frame <= frames; ++frame) {
-    const float speed = world.ad.IsSpeedEnable() ? 1.0f + OVAd::SpeedMul : 1.0f;
+    const float speed = world.economy.Ad().IsSpeedEnable() ? 1.0f + OVAd::SpeedMul : 1.0f;
     world.Frame(kFrame, speed);
     if (frame % kFramesPerSecond == 0) {
       bot.Act(now());
@@ -123,20 +124,20 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
   report.longestGapBeforeLastParkEnd = gaps.LongestBeforeLastParkEnd();
 
   report.gameSeconds = now();
-  UserGameData& user = world.data.UserGameData();
+  UserGameData& user = world.economy.Data().UserGameData();
   report.finalGold = NumUtils::SimpleToNormalValue(user.GetGold());
   report.finalLevel = user.Level;
   const double window =
       earnedBySecond.size() > 1 ? static_cast<double>(earnedBySecond.size() - 1) : 0;
   report.incomePerSecond =
       window > 0 ? ShortAmount((earnedBySecond.back() - earnedBySecond.front()) / window) : "0";
-  BigNumber output = world.port->GetOutputPerSecond();
-  for (OVPark* park : world.parks->Parks()) output.Add(park->GetOutputPerSecond());
+  BigNumber output = world.economy.Port().GetOutputPerSecond();
+  for (OVPark* park : world.economy.Parks().Parks()) output.Add(park->GetOutputPerSecond());
   report.outputPerSecond = NumUtils::SimpleToNormalValue(output);
   report.created = world.Created();
   report.left = world.Left();
   report.inSystem = world.InSystem();
-  world.data.Flush();
+  world.economy.Data().Flush();
   game.reset();
   if (!options.useInstalledStore) {
     GameData::Reset();

@@ -14,20 +14,20 @@ double ToDouble(const BigNumber& n) {
   return value;
 }
 
-EconomyWorld::EconomyWorld(int offlineSeconds) {
-  UserGameData::IsDoubleXPEnable = [this] { return ad.IsDoubleXPEnable(); };
-  parks = std::make_unique<OVParkManager>(first, data, &ad, offlineSeconds);
-  port = std::make_unique<OVPortManager>(first, data, &ad);
-  player = std::make_unique<OVPlayer>(data);
-  for (OVDock* dock : port->Docks()) WatchDock(*dock);
-  connections_ += port->OnDockOpened.Add([this](OVDock& dock) { WatchDock(dock); });
-  WatchExit(first);
-  for (OVPark* park : parks->Parks()) WatchPark(*park);
-  connections_ += parks->CreatorNewPark.Add([this](OVPark& park) { WatchPark(park); });
-  ad.Start();
+EconomyWorld::EconomyWorld(int offlineSeconds) : economy(offlineSeconds) {
+  // Nothing follows the visitors here but the ledger, which needs no ticks.
+  economy.SetUnwatched();
+  OVPortManager& port = economy.Port();
+  OVParkManager& parks = economy.Parks();
+  for (OVDock* dock : port.Docks()) WatchDock(*dock);
+  connections_ += port.OnDockOpened.Add([this](OVDock& dock) { WatchDock(dock); });
+  WatchExit(economy.FirstTransporter());
+  for (OVPark* park : parks.Parks()) WatchPark(*park);
+  connections_ += parks.CreatorNewPark.Add([this](OVPark& park) { WatchPark(park); });
+  economy.Ad().Start();
 }
 
-EconomyWorld::~EconomyWorld() { UserGameData::IsDoubleXPEnable = nullptr; }
+EconomyWorld::~EconomyWorld() = default;
 
 void EconomyWorld::WatchDock(OVDock& dock) {
   connections_ += dock.StartCreatBoat.Add([this](const BoatPtr& boat, int) {
@@ -56,19 +56,17 @@ void EconomyWorld::WatchExit(Transporter& transporter) {
 }
 
 void EconomyWorld::Frame(float dt, float speedFactor) {
-  data.Update(dt);
-  parks->Update(dt, speedFactor);
-  port->Update(dt, speedFactor);
-  ad.UpdateAd(dt);
+  economy.Data().Update(dt);
+  economy.Update(dt, speedFactor);
 }
 
-long long EconomyWorld::InSystem() const {
-  long long n = static_cast<long long>(first.customers.size());
-  for (const OVDock* dock : port->Docks()) {
+long long EconomyWorld::InSystem() {
+  long long n = static_cast<long long>(economy.FirstTransporter().customers.size());
+  for (const OVDock* dock : economy.Port().Docks()) {
     n += dock->queue.CurVolume();
     for (const BoatPtr& boat : dock->boats) n += static_cast<long long>(boat->Customers.size());
   }
-  for (OVPark* park : parks->Parks()) {
+  for (OVPark* park : economy.Parks().Parks()) {
     n += park->Queue().CurVolume() + park->Tower().CurVolume();
     n += static_cast<long long>(park->riders.size());
     n += static_cast<long long>(park->TransporterToNext().customers.size());

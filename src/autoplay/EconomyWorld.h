@@ -3,18 +3,13 @@
 #include <map>
 #include <memory>
 
-#include "economy/EconomyData.h"
-#include "economy/OVAd.h"
-#include "economy/OVParkManager.h"
-#include "economy/OVPlayer.h"
-#include "economy/OVPortManager.h"
-#include "economy/Transporter.h"
+#include "economy/Economy.h"
+#include "engine/core/Connection.h"
 
 namespace Orvane {
 
-// The economy as the game controller builds and runs it, without a scene, plus a ledger of
-// every visitor: created aboard a boat, and gone (left after the last park or dropped by a
-// stage change).
+// The economy as the game runs it, without a scene, plus a ledger of every visitor: created
+// aboard a boat, and gone (left after the last park or dropped by a stage change).
 class EconomyWorld {
  public:
   struct ParkFlow {
@@ -30,23 +25,19 @@ class EconomyWorld {
   EconomyWorld(const EconomyWorld&) = delete;
   EconomyWorld& operator=(const EconomyWorld&) = delete;
 
-  // One frame of the game loop at the given game speed factor.
+  // One frame of the game loop at the given game speed factor, with the deferred records'
+  // once-a-second flush that the game's start-up component drives.
   void Frame(float dt, float speedFactor);
 
   long long Created() const { return created_; }
   long long Left() const { return left_; }
   // Counted where the visitors are: aboard, in queues, on transporters, towers and rides.
-  long long InSystem() const;
+  long long InSystem();
   const ParkFlow& Flow(int parkID) { return flows_[parkID]; }
   // Gold credited by tickets since the start.
   double Earned() const { return earned_; }
 
-  EconomyData data;
-  OVAd ad;
-  Transporter first{OVGameConfig::TimeBetweens};
-  std::unique_ptr<OVParkManager> parks;
-  std::unique_ptr<OVPortManager> port;
-  std::unique_ptr<OVPlayer> player;
+  Economy economy;
 
  private:
   void WatchDock(OVDock& dock);

@@ -15,7 +15,7 @@ void ControllerManager::RegisterModuleActivator(std::shared_ptr<IControllerActiv
 }
 
 GeneralController* ControllerManager::CreateController(const std::string& name,
-                                                       const engine::Value& args) {
+                                                       const engine::Value& args, Absence absence) {
   if (HasController(name)) {
     engine::Log::Warning("The Module<" + name + "> Has Existed!");
     return nullptr;
@@ -28,7 +28,12 @@ GeneralController* ControllerManager::CreateController(const std::string& name,
     if (made) break;
   }
   if (!made) {
-    engine::Log::Error("模块" + name + "实例化失败!");
+    const std::string line = "模块" + name + "实例化失败!";
+    if (absence == Absence::Warning) {
+      engine::Log::Warning(line);
+    } else {
+      engine::Log::Error(line);
+    }
     return nullptr;
   }
   GeneralController* controller = made.get();

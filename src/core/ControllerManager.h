@@ -23,9 +23,14 @@ class ControllerManager : public Singleton<ControllerManager> {
   // Appends the activator unless the same one is already registered.
   void RegisterModuleActivator(std::shared_ptr<IControllerActivator> activator);
 
+  // How the absence of a controller's class is logged: an error, or a warning for a controller
+  // the build may not have yet.
+  enum class Absence { Error, Warning };
+
   // Creates the controller, runs its Create(args), then delivers its stored messages. nullptr
   // (and one log line) when it exists already or no activator knows the name.
-  GeneralController* CreateController(const std::string& name, const engine::Value& args = {});
+  GeneralController* CreateController(const std::string& name, const engine::Value& args = {},
+                                      Absence absence = Absence::Error);
   bool HasController(std::string_view name) const;
   // The controller, or nullptr; never creates one.
   GeneralController* GetController(std::string_view name) const;

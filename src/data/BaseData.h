@@ -24,11 +24,14 @@
 // (the current time, a table) declares `static std::unique_ptr<T> CreateDefault(int id)`;
 // one that reacts to being loaded or created in this process declares
 // `void OnFirstRead(bool created)`. GameData::Get<T>(id) then loads, creates and caches it.
+// One that keeps members as values and makes their texts only when written declares
+// `void RefreshTexts() const`, which ToJson calls first.
 
 #include <cmath>
 #include <concepts>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,8 +55,17 @@ class BaseData {
 
   bool IsModify() const { return modify; }
 
-  // Writes the record to the store now.
+  // Writes the record to the store now. A record that writes its text at commit marks its key
+  // changed instead, and the store asks for the text when it commits or the key is read.
   void SaveData();
+  // From now on SaveData leaves the text to the store's next commit (or read). Only for a
+  // record whose every change is saved at once: the text made then is the text a write now
+  // would give. GameData does this for its records of kinds that declare
+  // `static constexpr bool kTextAtCommit = true`. A record without a key stays as it is.
+  void WriteTextAtCommit();
+  // Makes a text still owed to a store now, while the record is whole; GameData calls it before
+  // its records go away. A record gone without it owes nothing any more.
+  void SettleText();
   // Queues the record for the next once-a-second flush.
   void AutoSave();
   // Marks the record as written (it leaves the pending state).
@@ -69,7 +81,10 @@ class BaseData {
   virtual bool FromJson(const engine::Json& json, std::string& error) = 0;
 
  private:
+  struct PendingText;
+
   bool modify = false;
+  std::shared_ptr<PendingText> pendingText_;
 };
 
 // One saved member of record class C; Key marks the primary key.
@@ -168,6 +183,7 @@ class Record : public BaseData {
   }
 
   engine::Json ToJson() const override {
+    if constexpr (requires(const Derived& d) { d.RefreshTexts(); }) Self().RefreshTexts();
     engine::Json json = engine::Json::object();
     std::apply([&](const auto&... member) { ((json[member.name] = Self().*member.member), ...); },
                Derived::Members());

@@ -22,7 +22,16 @@ GameData& GameData::Instance() {
   return *instance;
 }
 
+GameData::~GameData() {
+  for (auto& [type, records] : records_) {
+    for (auto& [id, record] : records) {
+      if (record) record->SettleText();
+    }
+  }
+}
+
 void GameData::Reset() {
+  ++generation_;
   InstanceSlot().reset();
   PlayerprefsDataService::Clear();
 }

@@ -28,9 +28,17 @@ class UserGameData;
 // with one record of id 0.
 class GameData {
  public:
+  GameData() = default;
+  // Records that write their text at commit settle what they still owe the store first.
+  ~GameData();
+  GameData(const GameData&) = delete;
+  GameData& operator=(const GameData&) = delete;
+
   static GameData& Instance();
   // Forgets every cached record and the deferred queue, as a new process would (tests).
   static void Reset();
+  // Counts the resets: a reference to a record stays good while this stays the same.
+  static unsigned Generation() { return generation_; }
 
   ::Orvane::UserData& MainUserData();
   ::Orvane::UserGameData& UserGameData();
@@ -81,6 +89,7 @@ class GameData {
   static void KeepCorrupt(const std::string& key, const std::string& why);
 
   std::unordered_map<std::type_index, std::map<int, std::unique_ptr<BaseData>>> records_;
+  static inline unsigned generation_ = 0;
 };
 
 template <typename T>
@@ -107,8 +116,9 @@ std::unique_ptr<T> GameData::LoadOrCreate(int id) {
       record = std::make_unique<T>();
       record->SetPrimaryKey(id);
     }
-    record->SaveData();
   }
+  if constexpr (requires { requires T::kTextAtCommit; }) record->WriteTextAtCommit();
+  if (created) record->SaveData();
   if constexpr (requires { record->OnFirstRead(created); }) record->OnFirstRead(created);
   return record;
 }

@@ -8,7 +8,7 @@
 namespace Orvane {
 
 bool UserGameData::Readable(std::string& why) const {
-  for (const auto& [name, text] : {std::pair{"Gold", &Gold}, std::pair{"Exp", &Exp}}) {
+  for (const auto& [name, text] : {std::pair{"Gold", &gold_}, std::pair{"Exp", &exp_}}) {
     if (!AmountText::IsReadable(*text, why)) {
       why = std::string(name) + ": " + why;
       return false;
@@ -18,26 +18,43 @@ bool UserGameData::Readable(std::string& why) const {
 }
 
 const BigNumber& UserGameData::GetGold() {
-  if (!GoldBN) GoldBN = NumUtils::Parse(Gold);
+  if (!GoldBN) GoldBN = NumUtils::Parse(gold_);
   return *GoldBN;
 }
 
 const BigNumber& UserGameData::GetExp() {
-  if (!ExpBN) ExpBN = NumUtils::Parse(Exp);
+  if (!ExpBN) ExpBN = NumUtils::Parse(exp_);
   return *ExpBN;
+}
+
+void UserGameData::RefreshTexts() const {
+  if (goldStale_) gold_ = GoldBN->ToStringWithoutUnit();
+  if (expStale_) exp_ = ExpBN->ToStringWithoutUnit();
+  goldStale_ = false;
+  expStale_ = false;
+}
+
+const std::string& UserGameData::GoldText() const {
+  RefreshTexts();
+  return gold_;
+}
+
+const std::string& UserGameData::ExpText() const {
+  RefreshTexts();
+  return exp_;
 }
 
 void UserGameData::AddGold(const BigNumber& n) {
   GetGold();
   GoldBN->Add(n);
-  Gold = GoldBN->ToStringWithoutUnit();
+  goldStale_ = true;
   GetExp();
   if (IsDoubleXPEnable && IsDoubleXPEnable()) {
     ExpBN->Add(n.Clone().Multiple(2.0f));
   } else {
     ExpBN->Add(n);
   }
-  Exp = ExpBN->ToStringWithoutUnit();
+  expStale_ = true;
   SaveData();
 }
 
@@ -54,21 +71,22 @@ void UserGameData::TakeGold(BigNumber gold) {
   const bool fell = gold.CompareTo(spent) < 0;
   spent.Subtract(gold);
   GoldBN = std::move(gold);
-  Gold = GoldBN->ToStringWithoutUnit();
+  goldStale_ = true;
   SaveData();
   if (fell) OnGoldSpent.Invoke(spent);
 }
 
 void UserGameData::SetExp(const BigNumber& n) {
   ExpBN = n;
-  Exp = ExpBN->ToStringWithoutUnit();
+  expStale_ = true;
   SaveData();
 }
 
 void UserGameData::ChangeLevel() {
   Level += 1;
-  Exp = "{0,0}";
+  exp_ = "{0,0}";
   ExpBN = BigNumber();
+  expStale_ = false;
   SaveData();
 }
 

@@ -16,6 +16,7 @@ class Analytics {
  public:
   // The sink must outlive its installation; nullptr uninstalls.
   static void SetSink(IAnalyticsSink* sink);
+  static IAnalyticsSink* Sink();
   static void Send(std::string_view name);
 };
 

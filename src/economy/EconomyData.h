@@ -18,11 +18,22 @@ class EconomyData {
     return GameData::Instance().Get<ManagerData>(sceneID);
   }
   DecorationData& GetDecorationData(int id) { return GameData::Instance().Get<DecorationData>(id); }
-  ::Orvane::UserGameData& UserGameData() { return GameData::Instance().UserGameData(); }
+  // Asked for at every ticket: kept until GameData forgets its records.
+  ::Orvane::UserGameData& UserGameData() {
+    if (user_ == nullptr || generation_ != GameData::Generation()) {
+      user_ = &GameData::Instance().UserGameData();
+      generation_ = GameData::Generation();
+    }
+    return *user_;
+  }
 
   // The deferred records' once-a-second flush clock, and a flush now.
   void Update(float delay) { PlayerprefsDataService::Update(delay); }
   void Flush() { PlayerprefsDataService::UpdateDataList(); }
+
+ private:
+  ::Orvane::UserGameData* user_ = nullptr;
+  unsigned generation_ = 0;
 };
 
 }  // namespace Orvane

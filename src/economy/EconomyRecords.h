@@ -81,6 +81,9 @@ class OVManagerData : public Record<OVManagerData> {
   HL_RECORD(OVManagerData, HL_KEY(ManagerID), HL_MEMBER(ParkCounter), HL_MEMBER(NextParkMaking),
             HL_MEMBER(NextParkComplete), HL_MEMBER(NextParkMakeTime), HL_MEMBER(UnLock),
             HL_MEMBER(TickTime), HL_MEMBER(AD), HL_MEMBER(IsSkipMap))
+  // Every park tick counts TickTime, and every change is saved at once: the text is made when
+  // the store commits.
+  static constexpr bool kTextAtCommit = true;
 
   void SetSkipMap();
 };
@@ -96,6 +99,9 @@ class ManagerData : public Record<ManagerData> {
 
   HL_RECORD(ManagerData, HL_KEY(SceneID), HL_MEMBER(AdTimesDetail), HL_MEMBER(ManagerDetail),
             HL_MEMBER(ModelID), HL_MEMBER(BuffTime))
+  // Boosts count down every second, and every change is saved at once: the text is made when
+  // the store commits.
+  static constexpr bool kTextAtCommit = true;
 
   // A new record names every manager of the place's table, unhired.
   static std::unique_ptr<ManagerData> CreateDefault(int sceneID);

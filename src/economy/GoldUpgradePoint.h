@@ -22,6 +22,8 @@ class GoldUpgradePoint : public IUpgradePoint {
   float GetPercent(const BigNumber& current) const override;
   const BigNumber& bigNumber(int lv) const override;
   bool IsMaxLevel() const override { return currentLevel_ >= maxLevel_; }
+  // A cost was computed for leaving level lv (a cap set beyond the cost list has none).
+  bool HasCost(int lv) const { return levelgoldsBN_.count(lv) != 0; }
   bool CanUpgrade(const BigNumber& sum) const override;
   BigNumber& OnUpgrade(BigNumber& sum, const std::function<void()>& onUpgrade) override;
 

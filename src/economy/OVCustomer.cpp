@@ -4,10 +4,7 @@
 
 namespace Orvane {
 
-namespace {
-// Units one tick advances at factor 1.
-constexpr float kTickUnits = OVGameConfig::BaseTimeStep / OVGameConfig::BaseTimeUnit;
-}  // namespace
+static_assert(OVCustomer::kTickUnits == OVGameConfig::BaseTimeStep / OVGameConfig::BaseTimeUnit);
 
 float OVCustomer::CurTimeSec() const { return CurTime * OVGameConfig::BaseTimeUnit; }
 float OVCustomer::MaxTimeSec() const { return MaxTime * OVGameConfig::BaseTimeUnit; }
@@ -18,22 +15,9 @@ OVCustomer& OVCustomer::SetCustomer(float curTime, float maxTime) {
   return *this;
 }
 
-void OVCustomer::UpdateTick(float posMaxTime, float maxTime, float mul) {
-  PosTime = posMaxTime;
-  if (MaxTime != maxTime) {
-    if (MaxTime != 0.0f) CurTime = CurTime / MaxTime * maxTime;
-    MaxTime = maxTime;
-  }
-  speedMul = mul;
-  CurTime += kTickUnits * mul;
-  if (CurTime > PosTime) CurTime = PosTime;
-  if (OnTick) OnTick();
-}
-
-void OVCustomer::UpdateTick(float mul) {
-  speedMul = mul;
-  CurTime += kTickUnits * mul;
-  if (OnTick) OnTick();
+void OVCustomer::Rescale(float maxTime) {
+  if (MaxTime != 0.0f) CurTime = CurTime / MaxTime * maxTime;
+  MaxTime = maxTime;
 }
 
 void OVCustomer::FinishStep() {

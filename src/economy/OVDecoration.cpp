@@ -89,20 +89,27 @@ void OVDecoration::CaculateReward() {
   OnValueChange.Invoke();
 }
 
-void OVDecoration::Upgrade(DecorationType type, const std::function<void()>& action) {
+PurchaseQuote OVDecoration::QuoteUpgrade(DecorationType type) const {
   auto it = upgradePoints.find(type);
-  if (!IsUnlock(type) || it == upgradePoints.end()) {
+  if (!IsUnlock(type) || it == upgradePoints.end()) return {{}, PurchaseRefusal::NotAvailable};
+  return QuotePoint(it->second, data_.UserGameData().GetGold());
+}
+
+PurchaseOutcome OVDecoration::Upgrade(DecorationType type, const std::function<void()>& action) {
+  const PurchaseQuote quote = QuoteUpgrade(type);
+  if (quote.refusal == PurchaseRefusal::NotAvailable) {
     engine::Log::Error("DecorationType not found:" + std::string(TypeName(type)));
-    return;
   }
+  if (!quote.Affordable()) return PurchaseOutcome::Refused(quote.refusal);
   UserGameData& user = data_.UserGameData();
   BigNumber gold = user.GetGold();
-  it->second.OnUpgrade(gold, [&] {
+  upgradePoints[type].OnUpgrade(gold, [&] {
     user.Save();
     if (action) action();
   });
   user.SetGold(gold);
   CaculateReward();
+  return {PurchaseRefusal::None, PurchaseEffect::LevelGained, quote.cost};
 }
 
 void OVDecoration::OnLevelUp(int level) {

@@ -8,6 +8,7 @@
 #include "config/OVGameConfig.h"
 #include "economy/EconomyData.h"
 #include "economy/GoldUpgradePoint.h"
+#include "economy/Purchase.h"
 #include "engine/core/Delegate.h"
 
 namespace Orvane {
@@ -31,7 +32,12 @@ class OVDecoration {
   float TotalPlaySpeedBuff = 1.0f;
   engine::Delegate<void()> OnValueChange;
 
-  void Upgrade(DecorationType type, const std::function<void()>& action);
+  // One level of an available decoration for gold.
+  PurchaseQuote QuoteUpgrade(DecorationType type) const;
+  // Buys it (the decoration record and the gold saved at once) and recomputes the totals;
+  // `action` is the window's step after the purchase. A decoration that is not available is
+  // logged.
+  PurchaseOutcome Upgrade(DecorationType type, const std::function<void()>& action);
   bool IsUnlock(DecorationType type) const;
   void CaculateReward();
   // The level-up notification's handler: makes every decoration the new level reaches available.

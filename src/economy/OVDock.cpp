@@ -205,9 +205,7 @@ BigNumber OVDock::CurTicketValue() const {
   if (ad_ != nullptr && ad_->ISDoubelEnable()) factor *= 2.0f;
   const auto& prices = levels_->TicketPrice;
   const int level = std::clamp(record_->TicketLevel, 0, static_cast<int>(prices.size()) - 1);
-  BigNumber value = NumUtils::Parse(prices[static_cast<std::size_t>(level)]);
-  if (factor != 1.0f) value.Multiple(factor);
-  return value;
+  return price_.At(prices, static_cast<std::size_t>(level), factor);
 }
 
 BigNumber OVDock::GetOutputPerSecond() const {
@@ -227,14 +225,24 @@ float OVDock::GetTicketTime() const {
          static_cast<float>(levels_->BoothSpeed[static_cast<std::size_t>(level)]);
 }
 
-void OVDock::UpgradeDock(UpgradePointType type) {
+PurchaseQuote OVDock::QuoteUpgrade(UpgradePointType type) const {
   auto it = upgradePoints.find(type);
-  if (it == upgradePoints.end()) return;
+  if (it == upgradePoints.end()) return {{}, PurchaseRefusal::NotAvailable};
+  const auto& costs = type == UpgradePointType::dockBoothSpeedLevel ? levels_->BoothSpeedLevel
+                                                                    : levels_->TicketLevel;
+  const bool capped = it->second.MaxLevel() < static_cast<int>(costs.size()) - 1;
+  return QuotePoint(it->second, data_.UserGameData().GetGold(), capped);
+}
+
+PurchaseOutcome OVDock::UpgradeDock(UpgradePointType type) {
+  const PurchaseQuote quote = QuoteUpgrade(type);
+  if (!quote.Affordable()) return PurchaseOutcome::Refused(quote.refusal);
   UserGameData& user = data_.UserGameData();
   BigNumber gold = user.GetGold();
-  it->second.OnUpgrade(gold, {});
+  upgradePoints[type].OnUpgrade(gold, {});
   record_->SaveData();
   user.SetGold(gold);
+  return {PurchaseRefusal::None, PurchaseEffect::LevelGained, quote.cost};
 }
 
 bool OVDock::CurIsReDockTicket(int lv) const {
@@ -252,7 +260,15 @@ bool OVDock::CuruserLevelIsEnough() const {
   return data_.UserGameData().Level >= need[static_cast<std::size_t>(level)];
 }
 
-void OVDock::UnLockDockTicket() {
+PurchaseQuote OVDock::QuoteRebuild() const {
+  if (!CurIsReDockTicket(record_->TicketLevel)) return {{}, PurchaseRefusal::NotDue};
+  if (!CuruserLevelIsEnough()) return {{}, PurchaseRefusal::LevelTooLow};
+  return {};
+}
+
+PurchaseOutcome OVDock::UnLockDockTicket() {
+  const PurchaseQuote quote = QuoteRebuild();
+  if (!quote.Affordable()) return PurchaseOutcome::Refused(quote.refusal);
   if (const int cap = BoothCap(); cap >= 0) record_->BoothSpeedLevel = cap;
   record_->RebuildTimes += 1;
   record_->AutoSave();
@@ -270,6 +286,7 @@ void OVDock::UnLockDockTicket() {
       record_->TicketLevel);
   Analytics::Send("RebuildTimes" + std::to_string(dockID_) + std::to_string(record_->RebuildTimes));
   RebuildDockTicket.Invoke();
+  return {PurchaseRefusal::None, PurchaseEffect::Rebuilt, {}};
 }
 
 void OVDock::OnManagerChange() {

@@ -8,6 +8,8 @@
 #include "economy/GoldUpgradePoint.h"
 #include "economy/OVBoat.h"
 #include "economy/OVParkCheckPoint.h"
+#include "economy/ParsedPrice.h"
+#include "economy/Purchase.h"
 #include "engine/core/Delegate.h"
 
 namespace Orvane {
@@ -43,8 +45,15 @@ class OVDock {
   engine::Delegate<void()> RebuildDockTicket;
 
   void UpdateTick(bool pause);
-  void UpgradeDock(UpgradePointType type);
-  void UnLockDockTicket();
+  // One level of dockBoothSpeedLevel or dockTicketLevel for gold. A track stopped at a rebuild
+  // point is refused with NeedsRebuild.
+  PurchaseQuote QuoteUpgrade(UpgradePointType type) const;
+  // Buys it: the dock record and the gold are saved at once.
+  PurchaseOutcome UpgradeDock(UpgradePointType type);
+  // The rebuild (paid by an advertisement): due when CurIsReDockTicket at the ticket level, and
+  // the player's level must reach RebuildNeedLevel.
+  PurchaseQuote QuoteRebuild() const;
+  PurchaseOutcome UnLockDockTicket();
   bool CurIsReDockTicket(int lv) const;
   bool CuruserLevelIsEnough() const;
   BigNumber CurTicketValue() const;
@@ -78,6 +87,7 @@ class OVDock {
   EconomyData& data_;
   OVDockData* record_;
   const OVDockLevels* levels_;
+  ParsedPrice price_;
 };
 
 }  // namespace Orvane

@@ -60,14 +60,50 @@ void OVManager::CaculateBuff() {
   OnValueChange.Invoke();
 }
 
-void OVManager::WatchADs(int id) {
+PurchaseQuote OVManager::QuoteHire(int id) const {
   const OVManagerConfig* row = config_->Find(id);
-  if (row == nullptr) return;
+  if (row == nullptr || row->UpgradeType != 0) return {{}, PurchaseRefusal::NotAvailable};
+  PurchaseQuote quote;
+  quote.cost = NumUtils::Parse(row->Consume);
+  if (Level(id) > 0) {
+    quote.refusal = PurchaseRefusal::AlreadyHired;
+  } else if (!IsGoldEnough(quote.cost)) {
+    quote.refusal = PurchaseRefusal::NotEnoughGold;
+  }
+  return quote;
+}
+
+PurchaseOutcome OVManager::Hire(int id) {
+  const PurchaseQuote quote = QuoteHire(id);
+  if (!quote.Affordable()) return PurchaseOutcome::Refused(quote.refusal);
+  SubGold(quote.cost);
+  return {PurchaseRefusal::None, WatchADs(id), quote.cost};
+}
+
+PurchaseQuote OVManager::QuoteWatchAd(int id) const {
+  const OVManagerConfig* row = config_->Find(id);
+  if (row == nullptr || (row->UpgradeType == 0 && Level(id) <= 0)) {
+    return {{}, PurchaseRefusal::NotAvailable};
+  }
+  return {};
+}
+
+PurchaseOutcome OVManager::TryWatchAd(int id) {
+  const PurchaseQuote quote = QuoteWatchAd(id);
+  if (!quote.Affordable()) return PurchaseOutcome::Refused(quote.refusal);
+  return {PurchaseRefusal::None, WatchADs(id), {}};
+}
+
+PurchaseEffect OVManager::WatchADs(int id) {
+  const OVManagerConfig* row = config_->Find(id);
+  if (row == nullptr) return PurchaseEffect::None;
   const std::string key = std::to_string(id);
   int& level = record_->ManagerDetail[key];
+  PurchaseEffect effect = PurchaseEffect::Boosted;
   if (level <= 0) {
     int count = Get(record_->AdTimesDetail, key) + 1;
     const int needed = row->UpgradeType == 0 ? 1 : ParseInt(row->Consume);
+    effect = PurchaseEffect::AdCounted;
     if (count >= needed) {
       level += 1;
       if (level == 1) {
@@ -75,6 +111,7 @@ void OVManager::WatchADs(int id) {
         LockManager.Invoke(id);
       }
       count = 0;
+      effect = PurchaseEffect::Hired;
     }
     record_->AdTimesDetail[key] = count;
   } else {
@@ -82,6 +119,7 @@ void OVManager::WatchADs(int id) {
   }
   record_->SaveData();
   CaculateBuff();
+  return effect;
 }
 
 void OVManager::SubGold(const BigNumber& amount) { data_.UserGameData().SubtractGold(amount); }

@@ -4,6 +4,7 @@
 
 #include "config/OVGameConfig.h"
 #include "economy/EconomyData.h"
+#include "economy/Purchase.h"
 #include "engine/core/Delegate.h"
 
 namespace Orvane {
@@ -22,8 +23,17 @@ class OVManager {
 
   // Once per simulation tick of the place: counts the boosts down by whole seconds.
   void Update();
-  // One hiring step, or a boost for a hired manager.
-  void WatchADs(int id);
+  // Hiring a manager of UpgradeType 0 for its Consume in gold (enough when it is not more than
+  // the gold): the gold is taken and the manager hired, both saved at once.
+  PurchaseQuote QuoteHire(int id) const;
+  PurchaseOutcome Hire(int id);
+  // After a watched advertisement: one hiring step of a manager hired by advertisements, or the
+  // temporary bonus of a hired manager. A manager hired for gold takes none before it is hired.
+  PurchaseQuote QuoteWatchAd(int id) const;
+  PurchaseOutcome TryWatchAd(int id);
+  // The step itself, unchecked (the windows' two-step gold hire ends with it): one hiring step,
+  // or a boost for a hired manager; saved at once. Nothing for an unknown id.
+  PurchaseEffect WatchADs(int id);
   void SubGold(const BigNumber& amount);
   bool IsGoldEnough(const BigNumber& amount) const;
   bool IsBuffTime(int id) const;

@@ -159,16 +159,21 @@ void OVPark::GameCarOutCustomer(int seatIndex) {
 std::string OVPark::CreatGold() {
   const BigNumber amount = CurTicketValue();
   OnCreatGold.Invoke(amount);
-  return NumUtils::SimpleToNormalValue(amount);
+  // Consecutive tickets are mostly worth the same: their display text is made once.
+  if (amount.CompareTo(shownAmount_) != 0 || shownText_.empty()) {
+    shownAmount_ = amount;
+    shownText_ = NumUtils::SimpleToNormalValue(amount);
+  }
+  return shownText_;
 }
 
 BigNumber OVPark::CurTicketValue() const {
   float factor = managers_->TotalEarnBuff * decorations_->TotalEarnBuff *
                  (1.0f + static_cast<float>(At(levels_->Add, record_->SeatLevel)) * 0.01f);
   if (ad_ != nullptr && ad_->ISDoubelEnable()) factor *= 2.0f;
-  BigNumber value = NumUtils::Parse(At(levels_->TicketPrice, record_->TicketLevel));
-  if (factor != 1.0f) value.Multiple(factor);
-  return value;
+  const auto& prices = levels_->TicketPrice;
+  const int level = std::clamp(record_->TicketLevel, 0, static_cast<int>(prices.size()) - 1);
+  return price_.At(prices, static_cast<std::size_t>(level), factor);
 }
 
 BigNumber OVPark::GetOutputPerSecond() const {

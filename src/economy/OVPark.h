@@ -12,6 +12,7 @@
 #include "economy/OVManager.h"
 #include "economy/OVParkCheckPoint.h"
 #include "economy/OVParkGameCar.h"
+#include "economy/ParsedPrice.h"
 #include "economy/Transporter.h"
 #include "engine/core/Delegate.h"
 
@@ -91,6 +92,9 @@ class OVPark {
   std::unique_ptr<OVManager> managers_;
   std::unique_ptr<OVDecoration> decorations_;
   engine::Connections connections_;
+  ParsedPrice price_;
+  BigNumber shownAmount_;
+  std::string shownText_;
 };
 
 }  // namespace Orvane

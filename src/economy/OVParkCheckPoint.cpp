@@ -1,5 +1,7 @@
 #include "economy/OVParkCheckPoint.h"
 
+#include <algorithm>
+
 namespace Orvane {
 
 OVParkCheckPoint::OVParkCheckPoint(int passTime, int queueSpacing, int maxVolume, int preFill)
@@ -11,11 +13,35 @@ OVParkCheckPoint::OVParkCheckPoint(int passTime, int queueSpacing, int maxVolume
 
 void OVParkCheckPoint::UpdateTick(float speedMul) {
   const float maxTime = static_cast<float>(PassTime);
-  int k = 0;
-  for (const CustomerPtr& c : Customers) {
-    c->UpdateTick(static_cast<float>(PassTime - k * QueueSpacing), maxTime, speedMul);
-    ++k;
+  std::size_t k = 0;
+  if (unwatched_) {
+    if (PassTime != standingPass_ || QueueSpacing != standingSpacing_ || speedMul != standingMul_ ||
+        standing_ > Customers.size()) {
+      standing_ = 0;
+      standingPass_ = PassTime;
+      standingSpacing_ = QueueSpacing;
+      standingMul_ = speedMul;
+    }
+    k = standing_;
   }
+  for (auto it = Customers.begin() + static_cast<std::ptrdiff_t>(k); it != Customers.end();
+       ++it, ++k) {
+    (*it)->UpdateTick(static_cast<float>(PassTime - static_cast<int>(k) * QueueSpacing), maxTime,
+                      speedMul);
+  }
+  if (!unwatched_) return;
+  while (standing_ < Customers.size() &&
+         Standing(*Customers[standing_],
+                  static_cast<float>(PassTime - static_cast<int>(standing_) * QueueSpacing),
+                  speedMul)) {
+    ++standing_;
+  }
+}
+
+bool OVParkCheckPoint::Standing(const OVCustomer& c, float place, float mul) const {
+  // Advancing such a visitor sets the same place and factor and clamps it where it stands.
+  return c.CurTime == place && c.PosTime == place && c.MaxTime == static_cast<float>(PassTime) &&
+         c.speedMul == mul && mul >= 0.0f && c.OnTick.Empty();
 }
 
 bool OVParkCheckPoint::CheckQueue() const {
@@ -24,6 +50,8 @@ bool OVParkCheckPoint::CheckQueue() const {
 
 CustomerPtr OVParkCheckPoint::GetFinishCustomer() {
   if (Customers.empty()) return nullptr;
+  // Everyone behind the head has a new place to walk to.
+  standing_ = 0;
   CustomerPtr head = Customers.front();
   head->FinishStep();
   Customers.pop_front();
@@ -35,6 +63,7 @@ void OVParkCheckPoint::AddCustomer(CustomerPtr visitor) { Customers.push_back(st
 void OVParkCheckPoint::InsertCustomer(CustomerPtr visitor) {
   for (auto it = Customers.begin(); it != Customers.end(); ++it) {
     if ((*it)->CurTime < visitor->CurTime) {
+      standing_ = std::min(standing_, static_cast<std::size_t>(it - Customers.begin()));
       Customers.insert(it, std::move(visitor));
       return;
     }

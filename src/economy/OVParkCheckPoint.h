@@ -27,6 +27,25 @@ class OVParkCheckPoint {
   float GetLastCustomerTime() const;
   int CurVolume() const { return static_cast<int>(Customers.size()); }
   int CountToFull() const { return MaxVolume - CurVolume(); }
+
+  // For an economy that no view follows (the auto-player): visitors standing at their places
+  // at the front of the line, without tick listeners, are not advanced, since advancing them
+  // changes nothing. A listener added to one of them later would miss those ticks.
+  void SetUnwatched(bool unwatched) {
+    unwatched_ = unwatched;
+    standing_ = 0;
+  }
+
+ private:
+  bool Standing(const OVCustomer& c, float place, float mul) const;
+
+  bool unwatched_ = false;
+  // While unwatched: how many visitors at the front stand at their places for the line's
+  // PassTime, QueueSpacing and speed factor below.
+  std::size_t standing_ = 0;
+  int standingPass_ = 0;
+  int standingSpacing_ = 0;
+  float standingMul_ = 0.0f;
 };
 
 }  // namespace Orvane

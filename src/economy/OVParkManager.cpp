@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "data/NumUtils.h"
 #include "economy/Analytics.h"
 #include "economy/RecordRange.h"
 #include "engine/core/Log.h"
@@ -81,42 +82,73 @@ void OVParkManager::Update(float deltaTime, float isClickBuff) {
   for (OVPark* park : order_) park->UpdateTick(isClickBuff);
 }
 
-void OVParkManager::Upgrade(UpgradePointType type, int parkId) {
-  OVPark* park = GetPark(parkId);
-  if (park == nullptr) return;
-  auto it = park->upgradePoints.find(type);
-  if (it == park->upgradePoints.end()) return;
-  UserGameData& user = data_.UserGameData();
-  BigNumber gold = user.GetGold();
-  it->second.OnUpgrade(gold, [this] { record_->SaveData(); });
-  user.SetGold(gold);
-  park->OnUpgrade(type);
+PurchaseQuote OVParkManager::QuoteUpgrade(UpgradePointType type, int parkId) const {
+  auto park = parks_.find(parkId);
+  if (park == parks_.end()) return {{}, PurchaseRefusal::NotAvailable};
+  auto it = park->second->upgradePoints.find(type);
+  if (it == park->second->upgradePoints.end()) return {{}, PurchaseRefusal::NotAvailable};
+  return QuotePoint(it->second, data_.UserGameData().GetGold());
 }
 
-bool OVParkManager::CanUnlockNextPark() const {
+PurchaseOutcome OVParkManager::Upgrade(UpgradePointType type, int parkId) {
+  const PurchaseQuote quote = QuoteUpgrade(type, parkId);
+  if (!quote.Affordable()) return PurchaseOutcome::Refused(quote.refusal);
+  OVPark& park = *parks_.at(parkId);
+  UserGameData& user = data_.UserGameData();
+  BigNumber gold = user.GetGold();
+  park.upgradePoints[type].OnUpgrade(gold, [this] { record_->SaveData(); });
+  user.SetGold(gold);
+  park.OnUpgrade(type);
+  return {PurchaseRefusal::None, PurchaseEffect::LevelGained, quote.cost};
+}
+
+bool OVParkManager::CanUnlockNextPark() const { return QuoteUnlockNextPark().Affordable(); }
+
+PurchaseQuote OVParkManager::QuoteUnlockNextPark() const {
   const int next = NextParkID();
-  if (next == 0 || record_->UnLock) return false;
-  return data_.UserGameData().Level >= OVGameConfig::GetParkConfig(next).UnlockLevel;
+  if (next == 0) return {{}, PurchaseRefusal::NotAvailable};
+  if (record_->UnLock) return {{}, PurchaseRefusal::NotDue};
+  if (data_.UserGameData().Level < OVGameConfig::GetParkConfig(next).UnlockLevel) {
+    return {{}, PurchaseRefusal::LevelTooLow};
+  }
+  return {};
 }
 
 int OVParkManager::GetCurParkCounter() const {
   return record_->ParkCounter + 1 + (record_->UnLock ? 1 : 0);
 }
 
-void OVParkManager::UnlockNextPark() {
-  if (!CanUnlockNextPark()) return;
+PurchaseOutcome OVParkManager::UnlockNextPark() {
+  const PurchaseQuote quote = QuoteUnlockNextPark();
+  if (!quote.Affordable()) return PurchaseOutcome::Refused(quote.refusal);
   record_->UnLock = true;
   record_->AD = 0;
   record_->NextParkMakeTime = 0;
   record_->IsSkipMap = false;
   record_->SaveData();
   lockNextPark.Invoke();
+  return {PurchaseRefusal::None, PurchaseEffect::ParkUnlocked, {}};
 }
 
-void OVParkManager::SetNextParkMaking() {
-  if (NextParkID() == 0) return;
+PurchaseQuote OVParkManager::QuoteBuildNextPark() const {
+  const int next = NextParkID();
+  if (next == 0) return {{}, PurchaseRefusal::NotAvailable};
+  PurchaseQuote quote;
+  quote.cost = NumUtils::Parse(OVGameConfig::GetParkConfig(next).UnlockGold);
+  if (!record_->UnLock || record_->NextParkMaking || record_->NextParkComplete) {
+    quote.refusal = PurchaseRefusal::NotDue;
+  } else if (data_.UserGameData().GetGold().CompareTo(quote.cost) <= 0) {
+    quote.refusal = PurchaseRefusal::NotEnoughGold;
+  }
+  return quote;
+}
+
+PurchaseOutcome OVParkManager::SetNextParkMaking() {
+  const PurchaseQuote quote = QuoteBuildNextPark();
+  if (!quote.Affordable()) return PurchaseOutcome::Refused(quote.refusal);
   record_->NextParkMaking = true;
   record_->SaveData();
+  return {PurchaseRefusal::None, PurchaseEffect::BuildStarted, {}};
 }
 
 void OVParkManager::TestCompletion() {
@@ -138,15 +170,21 @@ void OVParkManager::SetMakeTime() {
   TestCompletion();
 }
 
-void OVParkManager::SetSpeedUpAD() {
+PurchaseQuote OVParkManager::QuoteSpeedUpAD() const {
   const int next = NextParkID();
-  if (next == 0) return;
-  const OVParkBaseConfig& base = OVGameConfig::GetParkConfig(next);
-  if (record_->AD >= static_cast<int>(base.UnlockAdTime.size())) {
-    engine::Log::Error("配置表少配置了AD次数");
-    return;
+  if (next == 0) return {{}, PurchaseRefusal::NotAvailable};
+  if (record_->AD >= static_cast<int>(OVGameConfig::GetParkConfig(next).UnlockAdTime.size())) {
+    return {{}, PurchaseRefusal::NoMoreSkips};
   }
-  if (!record_->UnLock || !record_->NextParkMaking) return;
+  if (!record_->UnLock || !record_->NextParkMaking) return {{}, PurchaseRefusal::NotDue};
+  return {};
+}
+
+PurchaseOutcome OVParkManager::SetSpeedUpAD() {
+  const PurchaseQuote quote = QuoteSpeedUpAD();
+  if (quote.refusal == PurchaseRefusal::NoMoreSkips) engine::Log::Error("配置表少配置了AD次数");
+  if (!quote.Affordable()) return PurchaseOutcome::Refused(quote.refusal);
+  const OVParkBaseConfig& base = OVGameConfig::GetParkConfig(NextParkID());
   record_->NextParkMakeTime += static_cast<int>(
       static_cast<float>(base.UnlockAdTime[static_cast<std::size_t>(record_->AD)]) * 0.001f *
       10.0f);
@@ -154,6 +192,7 @@ void OVParkManager::SetSpeedUpAD() {
   record_->AD += 1;
   record_->SaveData();
   TestCompletion();
+  return {PurchaseRefusal::None, PurchaseEffect::BuildSkipped, {}};
 }
 
 float OVParkManager::BuildSlider() const {
@@ -164,9 +203,16 @@ float OVParkManager::BuildSlider() const {
          (static_cast<float>(base.UnlockTime) * 0.001f);
 }
 
-void OVParkManager::OpenNewPark() {
+PurchaseQuote OVParkManager::QuoteOpenNewPark() const {
+  if (NextParkID() == 0) return {{}, PurchaseRefusal::NotAvailable};
+  if (!record_->NextParkComplete) return {{}, PurchaseRefusal::NotDue};
+  return {};
+}
+
+PurchaseOutcome OVParkManager::OpenNewPark() {
+  const PurchaseQuote quote = QuoteOpenNewPark();
+  if (!quote.Affordable()) return PurchaseOutcome::Refused(quote.refusal);
   const int next = NextParkID();
-  if (next == 0) return;
   InitPark(next);
   record_->UnLock = false;
   record_->NextParkComplete = false;
@@ -176,6 +222,7 @@ void OVParkManager::OpenNewPark() {
   CreatorNewPark.Invoke(*parks_[next]);
   Analytics::Send("ParkBuildLock" + std::to_string(next));
   engine::Log::Info("打开新乐园");
+  return {PurchaseRefusal::None, PurchaseEffect::ParkOpened, {}};
 }
 
 }  // namespace Orvane

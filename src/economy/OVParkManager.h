@@ -8,6 +8,7 @@
 #include "config/OVGameConfig.h"
 #include "economy/EconomyData.h"
 #include "economy/OVPark.h"
+#include "economy/Purchase.h"
 #include "economy/Transporter.h"
 #include "engine/core/Delegate.h"
 
@@ -32,12 +33,24 @@ class OVParkManager {
   engine::Delegate<void(OVPark&)> CreatorNewPark;
 
   void Update(float deltaTime, float isClickBuff);
-  void Upgrade(UpgradePointType type, int parkId);
-  void UnlockNextPark();
-  void SetNextParkMaking();
+  // One level of a park track for gold.
+  PurchaseQuote QuoteUpgrade(UpgradePointType type, int parkId) const;
+  // Buys it: the chain record and the gold are saved at once; the park record at once for the
+  // ticket, speed, seat and frequency tracks, with the next flush for tower and queue capacity.
+  PurchaseOutcome Upgrade(UpgradePointType type, int parkId);
+  // The next park's life. Unlocking is free once the player's level reaches its UnlockLevel.
+  PurchaseQuote QuoteUnlockNextPark() const;
+  PurchaseOutcome UnlockNextPark();
+  // Building starts once unlocked, with gold strictly more than its UnlockGold (not spent).
+  PurchaseQuote QuoteBuildNextPark() const;
+  PurchaseOutcome SetNextParkMaking();
   void SetMakeTime();
-  void SetSpeedUpAD();
-  void OpenNewPark();
+  // A time skip (after a watched advertisement) while the park is being built.
+  PurchaseQuote QuoteSpeedUpAD() const;
+  PurchaseOutcome SetSpeedUpAD();
+  // Opening once built.
+  PurchaseQuote QuoteOpenNewPark() const;
+  PurchaseOutcome OpenNewPark();
   float BuildSlider() const;
   // Credits a running build with the time away, never more than it still needs.
   void OfflineTime(std::int64_t offlineSeconds);

@@ -17,15 +17,19 @@ OVPlayer::OVPlayer(EconomyData& data) : data_(data) {
                [this] { data_.UserGameData().ChangeLevel(); });
 }
 
-void OVPlayer::UpgradeLv() {
+PurchaseQuote OVPlayer::QuoteLevelUp() const {
+  return QuotePoint(lvPoint, data_.UserGameData().GetExp(), false,
+                    PurchaseRefusal::NotEnoughExperience);
+}
+
+PurchaseOutcome OVPlayer::UpgradeLv() {
+  const PurchaseQuote quote = QuoteLevelUp();
+  if (!quote.Affordable()) return PurchaseOutcome::Refused(quote.refusal);
   UserGameData& user = data_.UserGameData();
   BigNumber exp = user.GetExp();
-  bool gained = false;
-  lvPoint.OnUpgrade(exp, [&] {
-    user.Save();
-    gained = true;
-  });
-  if (gained) GlobalEvent::OnLevelUp.Invoke(user.Level);
+  lvPoint.OnUpgrade(exp, [&] { user.Save(); });
+  GlobalEvent::OnLevelUp.Invoke(user.Level);
+  return {PurchaseRefusal::None, PurchaseEffect::LevelGained, quote.cost};
 }
 
 BigNumber OVPlayer::LevelGoldReward() const {

@@ -2,6 +2,7 @@
 
 #include "economy/EconomyData.h"
 #include "economy/GoldUpgradePoint.h"
+#include "economy/Purchase.h"
 
 namespace Orvane {
 
@@ -12,9 +13,11 @@ class OVPlayer {
 
   GoldUpgradePoint lvPoint;
 
-  // One level-up when the experience is strictly more than the need; the experience restarts
-  // from zero and GlobalEvent::OnLevelUp is raised with the new level.
-  void UpgradeLv();
+  // The level-up, paid with experience (the cost): it needs strictly more than NeedLv.
+  PurchaseQuote QuoteLevelUp() const;
+  // One level-up when the quote allows it; the experience restarts from zero and
+  // GlobalEvent::OnLevelUp is raised with the new level.
+  PurchaseOutcome UpgradeLv();
   // The gold the level-up window grants for leaving the current level.
   BigNumber LevelGoldReward() const;
 

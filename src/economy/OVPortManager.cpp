@@ -90,19 +90,31 @@ void OVPortManager::Update(float deltaTime, float mul) {
   managers_->Update();
 }
 
-void OVPortManager::UpgradePort(UpgradePointType type) {
+PurchaseQuote OVPortManager::QuoteUpgradePort(UpgradePointType type) const {
   auto it = upgradePoints.find(type);
-  if (it == upgradePoints.end()) return;
+  if (it == upgradePoints.end()) return {{}, PurchaseRefusal::NotAvailable};
+  return QuotePoint(it->second, data_.UserGameData().GetGold());
+}
+
+PurchaseOutcome OVPortManager::UpgradePort(UpgradePointType type) {
+  const PurchaseQuote quote = QuoteUpgradePort(type);
+  if (!quote.Affordable()) return PurchaseOutcome::Refused(quote.refusal);
   UserGameData& user = data_.UserGameData();
   BigNumber gold = user.GetGold();
-  it->second.OnUpgrade(gold, [this] { record_->SaveData(); });
+  const int docksBefore = record_->PortCounter;
+  upgradePoints[type].OnUpgrade(gold, [this] { record_->SaveData(); });
   user.SetGold(gold);
+  PurchaseEffect effect = PurchaseEffect::LevelGained;
   if (type == UpgradePointType::portBoatSpeedLevel) {
     const int interval = LevelValue(levels_->BoatSpeed, record_->BoatSpeedLevel);
     for (OVDock* dock : order_) dock->UpdateCreatBoatTime(interval);
   } else if (type == UpgradePointType::portBoatSizeLevel) {
     for (OVDock* dock : order_) dock->UpgradeBoatMaxSize(record_->BoatSizeLevel);
+  } else if (type == UpgradePointType::portDockLevel) {
+    effect = record_->PortCounter > docksBefore ? PurchaseEffect::DockOpened
+                                                : PurchaseEffect::DockLengthened;
   }
+  return {PurchaseRefusal::None, effect, quote.cost};
 }
 
 void OVPortManager::SetDockLevel() {
@@ -110,11 +122,11 @@ void OVPortManager::SetDockLevel() {
       OVGameConfig::DefaultDockID[static_cast<std::size_t>(record_->PortCounter - 1)];
   const int len = record_->DocksDic()[newest];
   bool opened = false;
-  if (len < OVGameConfig::DOCKMAXPARKINGSPACE || record_->PortCounter > 2) {
+  const int next = NextDockID();
+  if (len < OVGameConfig::DOCKMAXPARKINGSPACE || next == 0) {
     record_->DockLevelUp(newest);
     if (OVDock* dock = GetDock(newest)) dock->InitParkingSpace(len + 1);
   } else {
-    const int next = OVGameConfig::DefaultDockID[static_cast<std::size_t>(record_->PortCounter)];
     record_->PortCounterUp(next);
     OpenDock(next, 1);
     Analytics::Send("DockLock" + std::to_string(record_->PortCounter));
@@ -122,6 +134,11 @@ void OVPortManager::SetDockLevel() {
   }
   Analytics::Send("DockLevelUp" + std::to_string(record_->DockLevel));
   UpgradeDockLevel.Invoke(opened);
+}
+
+int OVPortManager::NextDockID() const {
+  const auto index = static_cast<std::size_t>(record_->PortCounter);
+  return index < OVGameConfig::DefaultDockID.size() ? OVGameConfig::DefaultDockID[index] : 0;
 }
 
 BigNumber OVPortManager::GetOutputPerSecond() const {

@@ -10,6 +10,7 @@
 #include "economy/OVDecoration.h"
 #include "economy/OVDock.h"
 #include "economy/OVManager.h"
+#include "economy/Purchase.h"
 #include "economy/Transporter.h"
 #include "engine/core/Delegate.h"
 
@@ -34,13 +35,20 @@ class OVPortManager {
   engine::Delegate<void(OVDock&)> OnDockOpened;
 
   void Update(float deltaTime, float mul);
-  void UpgradePort(UpgradePointType type);
+  // One level of portBoatSpeedLevel, portBoatSizeLevel or portDockLevel for gold.
+  PurchaseQuote QuoteUpgradePort(UpgradePointType type) const;
+  // Buys it: the port record and the gold are saved at once, the docks follow the new boat
+  // speed or size; the dock track lengthens the newest dock or opens the next.
+  PurchaseOutcome UpgradePort(UpgradePointType type);
   BigNumber GetOutputPerSecond() const;
   bool ContrastGold(const BigNumber& num) const;
   bool IsUpgradeLevel() const;
   void Pause() { isPause_ = true; }
   void Continue() { isPause_ = false; }
   void SetDockLevel();
+  // The dock the dock track opens once the newest is at full length; 0 when the newest is the
+  // last dock, which then keeps lengthening.
+  int NextDockID() const;
 
   // Open docks, in opening order.
   const std::vector<OVDock*>& Docks() const { return order_; }

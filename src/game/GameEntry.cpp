@@ -8,11 +8,10 @@
 #include "core/InputCenter.h"
 #include "core/NativeControllerActivator.h"
 #include "core/UIRoot.h"
-#include "game/AppLoading.h"
-#include "game/DeviceTier.h"
 #include "core/ui/UIManager.h"
 #include "data/GameData.h"
 #include "data/PlayerprefsDataService.h"
+#include "data/SettingData.h"
 #include "data/UserData.h"
 #include "data/Utils.h"
 #include "economy/GlobalEvent.h"
@@ -21,6 +20,8 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "game/AppLoading.h"
+#include "game/DeviceTier.h"
 #include "services/ConfigModel.h"
 #include "services/LanguageAdapter.h"
 #include "services/Localization.h"
@@ -53,6 +54,8 @@ void GameEntry::Awake() {
   ConfigModel::Init();
   AdManager::Instance().Init();
   Localization::Instance().SetLanguage(LanguageAdapter::GetLanguage());
+  // A new settings record records the language in use.
+  Common::SettingData::DefaultLanguage = [] { return LanguageAdapter::GetLanguage(); };
   AppLoading::Show("开始加载游戏相关", 0.0f);
   StartCoroutine(Loading());
 }
@@ -100,7 +103,10 @@ void GameEntry::ControllerInit() {
       std::make_shared<NativeControllerActivator>("Orvane", kAssembly));
   controllers.RegisterModuleActivator(
       std::make_shared<NativeControllerActivator>("Common", kAssembly));
-  for (const char* name : kControllers) controllers.CreateController(name);
+  // The side features come in their own time; one that is not there yet is no error.
+  for (const char* name : kControllers) {
+    controllers.CreateController(name, {}, ControllerManager::Absence::Warning);
+  }
 }
 
 void GameEntry::Update() {

@@ -10,7 +10,6 @@
 #include "data/GameData.h"
 #include "data/MasterNewHandData.h"
 #include "data/RuntimeConfig.h"
-#include "data/UserGameData.h"
 #include "economy/GlobalEvent.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -24,10 +23,7 @@ KTGameCtr::KTGameCtr() : GeneralController("KTGameCtr") {
 }
 
 KTGameCtr::~KTGameCtr() {
-  if (OVad == m_ad.get()) {
-    OVad = nullptr;
-    UserGameData::IsDoubleXPEnable = nullptr;
-  }
+  if (m_economy && OVad == &m_economy->Ad()) OVad = nullptr;
 }
 
 void KTGameCtr::RegisterClass() {
@@ -55,17 +51,17 @@ void KTGameCtr::BuildGame() {
   // The first read of the user record measures the time away that a running park build
   // catches up on.
   GameData::Instance().MainUserData();
-  m_data = std::make_unique<EconomyData>();
-  m_transporter = std::make_unique<Transporter>(OVGameConfig::TimeBetweens);
-  m_ad = std::make_unique<OVAd>();
-  OVad = m_ad.get();
-  UserGameData::IsDoubleXPEnable = [] { return OVad && OVad->IsDoubleXPEnable(); };
+  if (m_economy && OVad == &m_economy->Ad()) OVad = nullptr;
+  m_bridge.reset();
+  m_economy.reset();
+  m_economy = std::make_unique<Economy>(RuntimeConfig::OfflineCoin_LogoutTime);
+  m_bridge = std::make_unique<EconomyBridge>(*m_economy);
+  OVad = &m_economy->Ad();
+  factoryManager = &m_economy->Parks();
+  portManager = &m_economy->Port();
+  player = &m_economy->Player();
   newHandCtr = ControllerManager::Instance().GetController("NewHandCtr");
-  factoryManager = std::make_unique<OVParkManager>(*m_transporter, *m_data, OVad,
-                                                   RuntimeConfig::OfflineCoin_LogoutTime);
-  portManager = std::make_unique<OVPortManager>(*m_transporter, *m_data, OVad);
   if (!m_update.Connected()) m_update = GlobalEvent::OnUpdate.Add(this, &KTGameCtr::UpdateGame);
-  player = std::make_unique<OVPlayer>(*m_data);
   rotaryTable = std::make_unique<RotaryTable>();
   ClearTutorial();
   BindScene();
@@ -109,10 +105,10 @@ void KTGameCtr::UpdateGame(float delta) {
   float multiplier = isClick ? kClickMultiplier : 1.0f;
   if (OVad->IsSpeedEnable()) multiplier *= kSpeedBoostMultiplier;
   m_speedFactor = multiplier;
-  factoryManager->Update(delta, multiplier);
-  portManager->Update(delta, multiplier);
   // The boosts' offers and timers stand still while the tutorial leads the player.
-  if (GameData::Instance().MstNewHandData().IsFinished(kTutorialLastStep)) OVad->UpdateAd(delta);
+  m_economy->SetAdClocksRunning(
+      GameData::Instance().MstNewHandData().IsFinished(kTutorialLastStep));
+  m_economy->Update(delta, multiplier);
 }
 
 void KTGameCtr::Release() {

@@ -4,23 +4,20 @@
 #include <string>
 
 #include "core/GeneralController.h"
-#include "economy/EconomyData.h"
-#include "economy/OVAd.h"
-#include "economy/OVParkManager.h"
-#include "economy/OVPlayer.h"
-#include "economy/OVPortManager.h"
+#include "economy/Economy.h"
 #include "economy/RotaryTable.h"
-#include "economy/Transporter.h"
+#include "engine/core/Connection.h"
+#include "game/EconomyBridge.h"
 
 namespace Orvane {
 
 // The controller that owns the running game. "Show" puts up the loading screen "KTLoading",
-// loads the game scene "Orvane" (+ the argument's text), builds the simulation (transporter,
-// ad boosts, tutorial controller, parks, port, the frame subscription, player level, lucky
-// wheel), binds the scene through its "SceneRoot" and opens the main page "KTPage" once the
-// scene is ready. Every frame it advances the simulation with the game speed factor: 1.5 for
-// 0.4 s after a tap on the scene, times 1.6 while the speed boost runs; the ad boosts' clocks
-// run only once the tutorial is complete.
+// loads the game scene "Orvane" (+ the argument's text), builds the simulation (one Economy:
+// transporter, ad boosts, parks, port, player level; then the tutorial controller, the frame
+// subscription and the lucky wheel), binds the scene through its "SceneRoot" and opens the main
+// page "KTPage" once the scene is ready. Every frame it advances the simulation with the game
+// speed factor: 1.5 for 0.4 s after a tap on the scene, times 1.6 while the speed boost runs;
+// the ad boosts' clocks run only once the tutorial is complete.
 //
 // The tutorial's controller sits above this layer: `newHandCtr` holds it as a plain controller,
 // and views turn it into the tutorial with NewHandCtr::Of(game) (features/tutorial/NewHandCtr.h).
@@ -49,12 +46,15 @@ class KTGameCtr : public GeneralController {
 
   // The factor of the last frame's simulation step (1 before the first).
   float SpeedFactor() const { return m_speedFactor; }
-  bool IsBuilt() const { return portManager != nullptr; }
-  EconomyData& Data() { return *m_data; }
+  bool IsBuilt() const { return m_economy != nullptr; }
+  // The simulation; only once built.
+  Economy& Game() { return *m_economy; }
+  EconomyData& Data() { return m_economy->Data(); }
 
-  std::unique_ptr<OVParkManager> factoryManager;
-  std::unique_ptr<OVPortManager> portManager;
-  std::unique_ptr<OVPlayer> player;
+  // Parts of the simulation, once built (the scene and the windows reach them here).
+  OVParkManager* factoryManager = nullptr;
+  OVPortManager* portManager = nullptr;
+  OVPlayer* player = nullptr;
   std::unique_ptr<RotaryTable> rotaryTable;
   GeneralController* newHandCtr = nullptr;
   float clickTimer = 0.0f;
@@ -73,9 +73,8 @@ class KTGameCtr : public GeneralController {
   void ClearTutorial();
   void UpdateGame(float delta);
 
-  std::unique_ptr<EconomyData> m_data;
-  std::unique_ptr<OVAd> m_ad;
-  std::unique_ptr<Transporter> m_transporter;
+  std::unique_ptr<Economy> m_economy;
+  std::unique_ptr<EconomyBridge> m_bridge;
   float m_speedFactor = 1.0f;
   engine::Connection m_update;
 };

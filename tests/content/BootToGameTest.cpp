@@ -76,7 +76,7 @@ TEST(BootToGame, AFreshStoreAsksForConsentThenRunsAndASecondStartRestores) {
     EXPECT_EQ(Orvane::RuntimeConfig::OfflineCoin_LogoutTime, 3600);
     Orvane::KTGameCtr* game = run.Game();
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->Data().UserGameData().Gold,
+    EXPECT_EQ(game->Data().UserGameData().GoldText(),
               engine::Json::parse(*saved.Get("UserGameData0"))["Gold"].get<std::string>());
   }
 }

@@ -4,13 +4,15 @@
 
 #include "GameRun.h"
 #include "content/scenes/SaveNoticeDialog.h"
-#include "engine/store/StoreCommitter.h"
-#include "game/GameEntry.h"
+#include "data/SettingData.h"
 #include "data/UserData.h"
 #include "economy/EconomyRecords.h"
 #include "economy/GlobalEvent.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/StoreCommitter.h"
+#include "game/GameEntry.h"
+#include "services/LanguageAdapter.h"
 #include "services/NativeLibrary.h"
 #include "services/SystemUtils.h"
 
@@ -58,6 +60,35 @@ TEST_F(StartupTest, TheLoadingSequenceAdvancesOneStepPerFrame) {
   EXPECT_FALSE(h.IsActive("UIRoot/Page/AppLoading"));
   EXPECT_EQ(entry->LoadingState(), 6);
   EXPECT_TRUE(h.StepUntil([&] { return run_.PageOpen(); }, 2.0));
+}
+
+// The side features' controllers come with their own work; until then start-up says which are
+// missing as warnings, not errors.
+TEST_F(StartupTest, AStartUpControllerThatIsNotThereYetIsAWarning) {
+  run_.SkipConsent();
+  testing_support::Harness& h = run_.harness;
+  ASSERT_TRUE(h.Boot("Boot"));
+  ASSERT_TRUE(h.StepUntil([&] { return run_.PageOpen(); }, 2.0));
+  for (const engine::LogLine& line : h.Logs().Lines()) {
+    if (line.text.find("实例化失败") != std::string::npos) {
+      EXPECT_EQ(line.level, engine::LogLevel::Warning) << line.text;
+    }
+  }
+  for (const char* name : {"SettingCtr", "NewHandCtr", "KTGameCtr", "TaskCtr", "SignInCtr"}) {
+    const bool made = Orvane::ControllerManager::Instance().HasController(name);
+    EXPECT_NE(made, h.Logs().Contains(std::string("模块") + name + "实例化失败!")) << name;
+  }
+}
+
+TEST_F(StartupTest, ANewSettingsRecordRecordsTheLanguageInUse) {
+  run_.SkipConsent();
+  testing_support::Harness& h = run_.harness;
+  ASSERT_TRUE(h.Boot("Boot"));
+  ASSERT_TRUE(h.StepUntil([&] { return run_.PageOpen(); }, 2.0));
+  const std::string language = Orvane::LanguageAdapter::GetLanguage();
+  ASSERT_FALSE(language.empty());
+  EXPECT_EQ(Orvane::GameData::Instance().UserGameSetting().Language, language);
+  EXPECT_EQ(engine::Json::parse(*h.Store().Get("SettingData0"))["Language"], language);
 }
 
 TEST_F(StartupTest, ARefusedPermissionWaitsAtThePromptUntilAGrant) {

@@ -131,6 +131,17 @@ TEST_F(ControllerManagerTest, CreationFailuresAreLoggedAndReturnNothing) {
   EXPECT_TRUE(log.Contains("模块Nobody实例化失败!"));
   EXPECT_EQ(manager().CreateController("Plain"), nullptr);
   EXPECT_TRUE(log.Contains("模块Plain实例化失败!"));
+
+  // A controller the build may not have yet is the same line at warning level.
+  log.Clear();
+  EXPECT_EQ(manager().CreateController("Later", {}, Orvane::ControllerManager::Absence::Warning),
+            nullptr);
+  EXPECT_EQ(manager().CreateController("Nobody"), nullptr);
+  const std::vector<engine::LogLine> lines = log.Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].text, "模块Later实例化失败!");
+  EXPECT_EQ(lines[0].level, engine::LogLevel::Warning);
+  EXPECT_EQ(lines[1].level, engine::LogLevel::Error);
 }
 
 TEST_F(ControllerManagerTest, ActivatorsAreAskedInOrderWithoutDuplicates) {

@@ -49,7 +49,7 @@ TEST_F(UnreadableAmountTest, AGoldOrExperienceTextThatDoesNotReadMakesTheRecordU
     engine::LogCapture log;
     Orvane::UserGameData& game = Orvane::GameData::Instance().UserGameData();
     EXPECT_EQ(game.Level, 1) << record;
-    EXPECT_EQ(game.Gold, "{0,500}") << record;
+    EXPECT_EQ(game.GoldText(), "{0,500}") << record;
     EXPECT_EQ(store->GetString("UserGameData0.corrupt2026-05-06 07:08:09"), record);
     EXPECT_EQ(log.Count("UserGameData0"), 1u);
     EXPECT_EQ(log.Count("Gold") + log.Count("Exp"), 1u) << "the line says which amount";

@@ -105,7 +105,7 @@ TEST_F(PlayerRecordsTest, GoldGainsAreExperienceTwiceWhileTheBoostRuns) {
   EXPECT_EQ(NumUtils::SimpleToNormalValue(gain), "100");  // the argument is not changed
   EXPECT_EQ(NumUtils::SimpleToNormalValue(game.GetGold()), "700");
   EXPECT_EQ(NumUtils::SimpleToNormalValue(game.GetExp()), "300");
-  EXPECT_EQ(game.Gold, "[{0,700}]");
+  EXPECT_EQ(game.GoldText(), "[{0,700}]");
 
   Restart();
   Orvane::UserGameData& again = GameData::Instance().UserGameData();
@@ -118,11 +118,11 @@ TEST_F(PlayerRecordsTest, SpendingAndLevelling) {
   game.SubtractGold(BigNumber(200));
   EXPECT_EQ(game.GetGold(), BigNumber(300));
   game.SetGold(BigNumber(2500));
-  EXPECT_EQ(game.Gold, "[{tK,2},{0,500}]");
+  EXPECT_EQ(game.GoldText(), "[{tK,2},{0,500}]");
   game.SetExp(BigNumber(40));
   game.ChangeLevel();
   EXPECT_EQ(game.Level, 2);
-  EXPECT_EQ(game.Exp, "{0,0}");
+  EXPECT_EQ(game.ExpText(), "{0,0}");
   EXPECT_EQ(NumUtils::SimpleToNormalValue(game.GetExp()), "0");
   game.AddDiamond(5);
   game.ChangeWorkerCount(3);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -125,6 +127,94 @@ TEST(Transporter, TripsLastBetween12000And17999Units) {
   EXPECT_LE(hi, 17999.0f);
   EXPECT_LT(lo, 12100.0f);
   EXPECT_GT(hi, 17900.0f);
+}
+
+// The scene hands a visitor from one mover to the next (the queue walker to the tower's curve
+// mover): the new one binds first, then the old one lets go of its own binding only.
+TEST(OVCustomer, AMoverLettingGoKeepsTheNextMoversTick) {
+  struct Mover {
+    std::string name;
+    std::vector<std::string>* log;
+    engine::Connection tick;
+    void Follow(Orvane::OVCustomer& c) {
+      tick = c.OnTick.Add([this] { log->push_back(name); });
+    }
+    void Reset() { tick.Disconnect(); }
+  };
+  std::vector<std::string> log;
+  Orvane::OVCustomer visitor(0, 8000);
+  Mover walker{"walker", &log, {}};
+  walker.Follow(visitor);
+  visitor.UpdateTick(8000, 8000, 1.0f);
+  {
+    Mover curve{"curve", &log, {}};
+    curve.Follow(visitor);
+    walker.Reset();
+    visitor.UpdateTick(1.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"walker", "curve"}));
+  }
+  // A mover that is gone is not called either.
+  visitor.UpdateTick(1.0f);
+  EXPECT_EQ(log.size(), 2u);
+}
+
+// What an unwatched transporter spares must not show in what it decides: fed the same trips at
+// the same ticks through changes of the speed factor, it announces the same arrivals in the same
+// ticks, order and timers as one that advances every visitor; a visitor that has a tick listener
+// is still advanced, and told, every tick.
+TEST(Transporter, UnwatchedTripsArriveAsAdvancedOnes) {
+  struct Run {
+    std::vector<std::string> arrivals;
+    int listenerTicks = 0;
+  };
+  auto run = [](bool unwatched) {
+    engine::Random::Seed(21);
+    Run out;
+    Transporter t(15000);
+    t.SetUnwatched(unwatched);
+    engine::Connections kept;
+    std::vector<CustomerPtr> made;
+    int tick = 0;
+    kept += t.OnKillCustomer.Add([&](const CustomerPtr& c) {
+      const auto id = std::find(made.begin(), made.end(), c) - made.begin();
+      out.arrivals.push_back(std::to_string(tick) + ":" + std::to_string(id) + ":" +
+                             std::to_string(c->speedMul));
+    });
+    for (tick = 0; tick < 900; ++tick) {
+      if (tick % 3 == 0) {
+        made.push_back(At(0));
+        if (made.size() == 7) kept += made.back()->OnTick.Add([&] { ++out.listenerTicks; });
+        t.EnterCustomer(made.back());
+      }
+      const float factor = tick % 250 < 200 ? 1.1f : (tick % 50 < 25 ? 1.6f : 1.5f);
+      t.UpdateTick(factor);
+    }
+    return out;
+  };
+  const Run advanced = run(false);
+  const Run unwatched = run(true);
+  EXPECT_GT(advanced.arrivals.size(), 200u);
+  EXPECT_EQ(advanced.arrivals, unwatched.arrivals);
+  EXPECT_GT(advanced.listenerTicks, 100);
+  EXPECT_EQ(advanced.listenerTicks, unwatched.listenerTicks);
+}
+
+// An unwatched line leaves standing visitors be, which changes none of their timers, whatever
+// the line does: heads leave, visitors join and land in the middle, the factor changes.
+TEST(OVParkCheckPoint, AnUnwatchedLineKeepsTheSameTimers) {
+  OVParkCheckPoint watched(8000, 250, 40);
+  OVParkCheckPoint unwatched(8000, 250, 40);
+  unwatched.SetUnwatched(true);
+  for (int tick = 0; tick < 600; ++tick) {
+    for (OVParkCheckPoint* q : {&watched, &unwatched}) {
+      if (tick % 5 == 0 && q->CurVolume() < q->MaxVolume) q->AddCustomer(At(0));
+      if (tick % 17 == 0) q->InsertCustomer(At(static_cast<float>(tick % 8) * 900.0f));
+      if (tick % 11 == 0 && q->CheckQueue()) q->GetFinishCustomer();
+      if (tick == 300) q->PassTime = 6000;
+      q->UpdateTick(tick % 90 < 60 ? 1.0f : 1.6f);
+    }
+    ASSERT_EQ(Progress(watched), Progress(unwatched)) << "tick " << tick;
+  }
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "config/OVGameConfig.h"
 #include "data/Encryption.h"
 #include "data/NumUtils.h"
+#include "economy/Analytics.h"
 #include "economy/EconomyData.h"
 #include "economy/GlobalEvent.h"
 #include "economy/OVAd.h"
@@ -27,6 +30,17 @@
 #include "support/TestSupport.h"
 
 namespace economy_test {
+
+// Collects the economy's analytics events while it lives.
+class RecordingSink : public Orvane::IAnalyticsSink {
+ public:
+  RecordingSink() { Orvane::Analytics::SetSink(this); }
+  ~RecordingSink() override { Orvane::Analytics::SetSink(nullptr); }
+  RecordingSink(const RecordingSink&) = delete;
+  RecordingSink& operator=(const RecordingSink&) = delete;
+  void DesignEvent(std::string_view name) override { events.emplace_back(name); }
+  std::vector<std::string> events;
+};
 
 // Small, round tables written into a temporary resource root, so each rule can be checked with
 // numbers that are easy to follow. A test may replace any table before it builds the economy.

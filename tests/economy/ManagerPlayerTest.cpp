@@ -8,18 +8,11 @@ namespace {
 
 using UPT = Orvane::OVGameConfig::UpgradePointType;
 
-class RecordingSink : public Orvane::IAnalyticsSink {
- public:
-  void DesignEvent(std::string_view name) override { events.emplace_back(name); }
-  std::vector<std::string> events;
-};
-
 class ManagerTest : public EconomyFixture {};
 
 TEST_F(ManagerTest, ThreeAdvertisementsHireOnTheThirdCall) {
   Build(true, false);
   RecordingSink sink;
-  Orvane::Analytics::SetSink(&sink);
   Orvane::OVManager& m = port->Managers();
   std::vector<int> hired;
   kept += m.LockManager.Add([&](int id) { hired.push_back(id); });
@@ -28,7 +21,6 @@ TEST_F(ManagerTest, ThreeAdvertisementsHireOnTheThirdCall) {
   EXPECT_EQ(m.Level(2), 0);
   EXPECT_EQ(m.Record().AdTimesDetail["2"], 2);
   m.WatchADs(2);
-  Orvane::Analytics::SetSink(nullptr);
   EXPECT_EQ(m.Level(2), 1);
   EXPECT_EQ(hired, (std::vector<int>{2}));
   EXPECT_EQ(m.Record().AdTimesDetail["2"], 0);
@@ -98,7 +90,7 @@ TEST_F(PlayerTest, LevelUpNeedsMoreThanTheNeedAndRestartsExperience) {
   user.SetExp(Orvane::BigNumber(180));
   player->UpgradeLv();
   EXPECT_EQ(user.Level, 2);
-  EXPECT_EQ(user.Exp, "{0,0}");
+  EXPECT_EQ(user.ExpText(), "{0,0}");
   EXPECT_EQ(levels, (std::vector<int>{2}));
   EXPECT_EQ(Orvane::NumUtils::SimpleToNormalValue(player->LevelGoldReward()), "60");
 }

@@ -12,14 +12,6 @@ using Orvane::CustomerPtr;
 using Orvane::OVDock;
 using UPT = Orvane::OVGameConfig::UpgradePointType;
 
-class RecordingSink : public Orvane::IAnalyticsSink {
- public:
-  RecordingSink() { Orvane::Analytics::SetSink(this); }
-  ~RecordingSink() override { Orvane::Analytics::SetSink(nullptr); }
-  void DesignEvent(std::string_view name) override { events.emplace_back(name); }
-  std::vector<std::string> events;
-};
-
 class PortTest : public EconomyFixture {
  protected:
   OVDock& Dock(int i = 0) { return *port->Docks()[static_cast<std::size_t>(i)]; }
@@ -179,19 +171,25 @@ TEST_F(PortTest, DockLengthOpensTheSecondDockAtEightAndTheThirdKeepsGrowing) {
   std::vector<bool> events;
   kept += port->UpgradeDockLevel.Add([&](bool opened) { events.push_back(opened); });
   SetGold("{tK,1}");
-  for (int i = 0; i < 4; ++i) port->UpgradePort(UPT::portDockLevel);
+  EXPECT_EQ(port->NextDockID(), 102002);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(port->UpgradePort(UPT::portDockLevel).effect, Orvane::PurchaseEffect::DockLengthened);
+  }
   EXPECT_EQ(Dock().DockLength(), 8);
   EXPECT_EQ(events, (std::vector<bool>{false, false, false, false}));
   RecordingSink sink;
-  port->UpgradePort(UPT::portDockLevel);
+  EXPECT_EQ(port->UpgradePort(UPT::portDockLevel).effect, Orvane::PurchaseEffect::DockOpened);
   EXPECT_EQ(sink.events, (std::vector<std::string>{"DockLock2", "DockLevelUp6"}));
   ASSERT_EQ(port->Docks().size(), 2u);
   EXPECT_EQ(Dock(0).DockLength(), 8);
   EXPECT_EQ(Dock(1).DockID(), 102002);
   EXPECT_EQ(Dock(1).DockLength(), 1);
   EXPECT_TRUE(events.back());
+  EXPECT_EQ(port->NextDockID(), 102003);
   for (int i = 0; i < 8; ++i) port->UpgradePort(UPT::portDockLevel);
   ASSERT_EQ(port->Docks().size(), 3u);
+  // The last dock has no next one: it keeps lengthening.
+  EXPECT_EQ(port->NextDockID(), 0);
   EXPECT_EQ(Dock(2).DockLength(), 1);
   for (int i = 0; i < 8; ++i) port->UpgradePort(UPT::portDockLevel);
   EXPECT_EQ(Dock(2).DockLength(), 9);
@@ -217,7 +215,14 @@ TEST_F(PortTest, RebuildRaisesTheBoothPastItsCap) {
   int rebuilt = 0;
   kept += fresh.RebuildDockTicket.Add([&] { ++rebuilt; });
   RecordingSink sink;
-  fresh.UnLockDockTicket();
+  // Due, but the player's level is below the rebuild's need of 2: refused, nothing changes.
+  EXPECT_EQ(fresh.QuoteRebuild().refusal, Orvane::PurchaseRefusal::LevelTooLow);
+  EXPECT_EQ(fresh.UnLockDockTicket().refusal, Orvane::PurchaseRefusal::LevelTooLow);
+  EXPECT_EQ(fresh.Record().RebuildTimes, 0);
+  EXPECT_EQ(rebuilt, 0);
+  data->UserGameData().Level = 2;
+  ASSERT_TRUE(fresh.QuoteRebuild().Affordable());
+  EXPECT_EQ(fresh.UnLockDockTicket().effect, Orvane::PurchaseEffect::Rebuilt);
   EXPECT_EQ(sink.events, (std::vector<std::string>{"RebuildTimes1020011"}));
   EXPECT_EQ(fresh.Record().BoothSpeedLevel, 10);
   EXPECT_EQ(fresh.Record().RebuildTimes, 1);
@@ -226,6 +231,7 @@ TEST_F(PortTest, RebuildRaisesTheBoothPastItsCap) {
   EXPECT_EQ(fresh.upgradePoints[UPT::dockBoothSpeedLevel].MaxLevel(), 12);
   EXPECT_EQ(fresh.upgradePoints[UPT::dockTicketLevel].MaxLevel(), 12);
   EXPECT_EQ(rebuilt, 1);
+  EXPECT_EQ(fresh.QuoteRebuild().refusal, Orvane::PurchaseRefusal::NotDue);
 }
 
 TEST_F(PortTest, SavedLevelsAndCountersOutsideTheTablesAreClampedWithOneLineEach) {

@@ -87,15 +87,10 @@ class Delegate<void(Args...)> {
   bool Empty() const { return Count() == 0; }
   explicit operator bool() const { return !Empty(); }
 
+  // The empty case stays small enough to be inlined where a list is invoked often and rarely
+  // has handlers (a visitor's tick).
   void Invoke(Args... args) {
-    if (entries_.empty()) return;
-    ++depth_;
-    const std::size_t n = entries_.size();
-    for (std::size_t i = 0; i < n && i < entries_.size(); ++i) {
-      std::shared_ptr<Entry> e = entries_[i];  // keeps the callable alive while it runs
-      if (e->Alive()) e->fn(args...);
-    }
-    if (--depth_ == 0) Compact();
+    if (!entries_.empty()) InvokeEntries(args...);
   }
   void operator()(Args... args) { Invoke(std::forward<Args>(args)...); }
 
@@ -122,6 +117,17 @@ class Delegate<void(Args...)> {
 
  private:
   using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
+
+  // Kept out of line: Invoke is inlined where it is called often with no handlers.
+  [[gnu::noinline]] void InvokeEntries(Args... args) {
+    ++depth_;
+    const std::size_t n = entries_.size();
+    for (std::size_t i = 0; i < n && i < entries_.size(); ++i) {
+      std::shared_ptr<Entry> e = entries_[i];  // keeps the callable alive while it runs
+      if (e->Alive()) e->fn(args...);
+    }
+    if (--depth_ == 0) Compact();
+  }
 
   struct Entry : detail::SlotState {
     Function fn;

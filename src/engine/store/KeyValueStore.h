@@ -1,11 +1,22 @@
 #pragma once
 
+#include <cstddef>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+// The text of a value set to be written later (KeyValueStore::SetLater); nullopt when there is
+// nothing to write any more.
+class LaterText {
+ public:
+  virtual ~LaterText() = default;
+  virtual std::optional<std::string> Text() const = 0;
+};
 
 // A persistent map from text keys to text values. Writes are visible at once to readers of
 // the same store; Commit makes every change since the last commit durable in one step.
@@ -33,6 +44,29 @@ class KeyValueStore {
   // Keeps a copy of what was last committed beside the store, where the store has a place for
   // one; false when it has none or the copy failed.
   virtual bool TakeBackup() { return false; }
+
+  // For a value that is costly to write out and changes many times between commits: the key
+  // counts as changed now, and `text` is asked for the value only when it is needed, by the
+  // next Commit or by a read of the key, so it must give what a Set now would have written. A
+  // Set, Delete or DeleteAll of the key drops it; a second SetLater of the key replaces it.
+  void SetLater(std::string_view key, std::shared_ptr<const LaterText> text);
+  // Writes every value set later with Set now (Commit does this first).
+  void WriteLater();
+
+ protected:
+  // A store keeps values set later as if they had been set now: Has and Get answer for them
+  // first (LaterValue), Keys lists them (AddLaterKeys), PendingCount counts them (LaterCount),
+  // Set and Delete drop the key's (DropLater), DeleteAll all of them (DropAllLater), and Commit
+  // and closing call WriteLater first.
+  // The key's value set later; nullopt when it has none (or nothing left to write).
+  std::optional<std::string> LaterValue(std::string_view key) const;
+  void AddLaterKeys(std::vector<std::string>& keys) const;
+  std::size_t LaterCount() const { return later_.size(); }
+  void DropLater(std::string_view key);
+  void DropAllLater() { later_.clear(); }
+
+ private:
+  std::map<std::string, std::shared_ptr<const LaterText>, std::less<>> later_;
 };
 
 }  // namespace engine

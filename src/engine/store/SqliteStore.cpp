@@ -744,6 +744,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& path
 SqliteStore::~SqliteStore() {
   // Whatever is still pending is written before the file is let go; closing may wait for a
   // lock, as no frame is running any more.
+  WriteLater();
   if (impl_->memoryOnly) return;
   if (impl_->db && impl_->writable) sqlite3_busy_timeout(impl_->db, kClosingBusyTimeoutMs);
   if (!impl_->Commit(true) && PendingCount() > 0)
@@ -752,16 +753,18 @@ SqliteStore::~SqliteStore() {
 }
 
 bool SqliteStore::Has(std::string_view key) const {
-  return impl_->values.find(key) != impl_->values.end();
+  return LaterValue(key) || impl_->values.find(key) != impl_->values.end();
 }
 
 std::optional<std::string> SqliteStore::Get(std::string_view key) const {
+  if (auto later = LaterValue(key)) return later;
   auto it = impl_->values.find(key);
   if (it == impl_->values.end()) return std::nullopt;
   return it->second;
 }
 
 void SqliteStore::Set(std::string_view key, std::string value) {
+  DropLater(key);
   auto it = impl_->values.find(key);
   if (it == impl_->values.end()) {
     impl_->values.emplace(std::string(key), std::move(value));
@@ -772,6 +775,7 @@ void SqliteStore::Set(std::string_view key, std::string value) {
 }
 
 void SqliteStore::Delete(std::string_view key) {
+  DropLater(key);
   auto it = impl_->values.find(key);
   if (it == impl_->values.end()) return;
   impl_->values.erase(it);
@@ -779,6 +783,7 @@ void SqliteStore::Delete(std::string_view key) {
 }
 
 void SqliteStore::DeleteAll() {
+  DropAllLater();
   impl_->values.clear();
   impl_->dirty.clear();
   impl_->wipe = true;
@@ -788,13 +793,17 @@ std::vector<std::string> SqliteStore::Keys() const {
   std::vector<std::string> out;
   out.reserve(impl_->values.size());
   for (const auto& [k, v] : impl_->values) out.push_back(k);
+  AddLaterKeys(out);
   return out;
 }
 
-bool SqliteStore::Commit() { return impl_->Commit(false); }
+bool SqliteStore::Commit() {
+  WriteLater();
+  return impl_->Commit(false);
+}
 
 std::size_t SqliteStore::PendingCount() const {
-  return impl_->dirty.size() + (impl_->wipe ? 1 : 0);
+  return impl_->dirty.size() + (impl_->wipe ? 1 : 0) + LaterCount();
 }
 
 bool SqliteStore::TakeBackup() { return impl_->TakeBackup(); }
