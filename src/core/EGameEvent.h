@@ -10,7 +10,7 @@ enum class EGameEvent : int {
   BigGoldEffectPlay = 1,            // ()
   BigDiamondEffectPlay = 2,         // ()
   AnimatorEffectPlay = 3,           // ()
-  Kt_ClickScreen = 4,               // (pointer event)
+  Kt_ClickScreen = 4,               // (engine::ui::PointerEventData of the press)
   SwitchFactory = 5,                // ()
   DecorationEffectStartPlay = 6,    // (decoration type, transform, int)
   DecorationEffectPlay = 7,         // (decoration type, transform, transform)
@@ -20,10 +20,10 @@ enum class EGameEvent : int {
   UpgradeParkIconPos = 11,          // (OVPark, transform)
   FlutterPropEffect = 12,           // (int)
   BuildLock = 13,                   // (text, build lock)
-  ClickEffectPlay = 14,             // (position)
-  BtnClickEffectPlay = 15,          // (position)
+  ClickEffectPlay = 14,             // (engine::Vector3: the tap's screen point, z 0)
+  BtnClickEffectPlay = 15,          // (engine::Vector3: the button's world position)
   RoleExpressionsEffect = 16,       // (visitor figure)
-  NewHand = 17,                     // (int, bool)
+  NewHand = 17,                     // (int step, bool shown: true shows it, false ends it)
   NoUIView = 18,                    // (bool)
 };
 

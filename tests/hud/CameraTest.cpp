@@ -115,17 +115,18 @@ TEST_F(CameraTest, AFlickSwitchesPlaceAtASpeedSetByTheLastMovement) {
   }
 }
 
-TEST_F(CameraTest, AButtonReleasedAFrameAfterAFastMoveStillFlicksButNotAfterAPause) {
+TEST_F(CameraTest, AButtonReleasedJustAfterAFastMoveStillFlicksButNotAfterAPause) {
   Start(true);
   game_->factoryManager->GoVisitPark(1);
-  // The mouse goes up in the frame after its last, fast movement.
+  // The mouse goes up two frames after its last, fast movement.
   DragFrames(-30.0f, 3, Centre());
+  run_.harness.Step();
   ReleaseWith(0.0f);
   EXPECT_EQ(Orvane::KTInputReceiver::index, 2);
   ASSERT_TRUE(run_.harness.StepUntil([&] { return !Receiver().RigTween().IsActive(); }, 2.0));
   // A finger that stopped for a moment before letting go is a slow release.
   DragFrames(30.0f, 3, Centre());
-  run_.harness.Step(2);
+  run_.harness.StepSeconds(0.12);
   ReleaseWith(0.0f);
   EXPECT_EQ(Orvane::KTInputReceiver::index, 2);
 }

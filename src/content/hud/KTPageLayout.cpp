@@ -214,7 +214,7 @@ Orvane::UpgradeButton* BuildUpgradeButton(Node& bar, const std::string& name, in
 
   Node* grey = Fill(*face, "Gray");
   ui::Image* cover = Sprite(*grey, "btn_cover", true);
-  cover->color = {0.32f, 0.35f, 0.4f, 0.55f};
+  cover->color = {0.52f, 0.55f, 0.6f, 0.72f};
   button->Gray = grey;
   grey->SetActive(false);
   return button;

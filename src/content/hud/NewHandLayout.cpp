@@ -105,7 +105,7 @@ void BuildNewHandWindow(engine::Node& popup) {
   // no taps, so the rest of the page stays usable.
   Node* point = Fill(*content, "Dianji");
   Node* bar = Rect(*point, "Bar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 36.0f}, {-40.0f, 270.0f});
-  Node* hole = Rect(*bar, "Hole", {2.0f / 3.0f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-8.0f, 12.0f});
+  Node* hole = Rect(*bar, "Hole", {2.0f / 3.0f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12.0f, 8.0f});
   hole->AddComponent<ui::Mask>()->showMaskGraphic = false;
   Node* dim = At(*hole, "Dim", {0.5f, 0.5f}, {0, 0}, {6000.0f, 6000.0f});
   auto* shade = dim->AddComponent<Orvane::HoldImage>();

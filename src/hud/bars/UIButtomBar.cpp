@@ -7,6 +7,7 @@
 #include "economy/OVPark.h"
 #include "economy/OVParkManager.h"
 #include "economy/OVPortManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -104,14 +105,22 @@ void UIButtomBar::ClickUpgrade() {
   }
 }
 
+PurchaseQuote UIButtomBar::Quote(int indexID, int parkId, int slot) const {
+  const auto type =
+      static_cast<UpgradePointType>(SlotsOf(indexID)[static_cast<std::size_t>(slot)].type);
+  return indexID == 1 ? m_game->portManager->QuoteUpgradePort(type)
+                      : m_game->factoryManager->QuoteUpgrade(type, parkId);
+}
+
 void UIButtomBar::Purchase(int indexID, int parkId, int slot) {
   if (!m_game) return;
   const auto type =
       static_cast<UpgradePointType>(SlotsOf(indexID)[static_cast<std::size_t>(slot)].type);
-  if (indexID == 1) {
-    m_game->portManager->UpgradePort(type);
-  } else {
-    m_game->factoryManager->Upgrade(type, parkId);
+  const PurchaseOutcome outcome = indexID == 1 ? m_game->portManager->UpgradePort(type)
+                                               : m_game->factoryManager->Upgrade(type, parkId);
+  if (!outcome.Bought()) {
+    engine::Log::Debugf("bottom bar: the purchase was refused ({})",
+                        PurchaseRefusalName(outcome.refusal));
   }
 }
 
@@ -147,7 +156,6 @@ void UIButtomBar::SetDate() {
   const int placeId = atPort ? OVGameConfig::DefaultPortID : ParkIdOf(IndexID);
   OVPark* park = atPort ? nullptr : m_game->factoryManager->GetPark(placeId);
   if (!atPort && !park) return;
-  auto& points = atPort ? m_game->portManager->upgradePoints : park->upgradePoints;
   const OVPortData& portRecord = m_game->portManager->Record();
   const OVParkData* parkRecord = park ? &park->Record() : nullptr;
   const std::string btnSprite = "btn_" + std::to_string(placeId);
@@ -157,12 +165,15 @@ void UIButtomBar::SetDate() {
     UpgradeButton* button = buttons[i];
     if (!button) continue;
     const auto type = static_cast<UpgradePointType>(slots[i].type);
-    auto it = points.find(type);
-    if (it == points.end()) continue;
+    const PurchaseQuote quote = Quote(IndexID, placeId, static_cast<int>(i));
+    if (quote.refusal == PurchaseRefusal::NotAvailable) continue;
     const int level = LevelOf(type, portRecord, parkRecord);
-    const BigNumber& cost = it->second.bigNumber(level);
-    const bool affordable = m_game->portManager->ContrastGold(cost);
-    const bool max = it->second.IsMaxLevel();
+    const bool max = quote.refusal == PurchaseRefusal::MaxLevel ||
+                     quote.refusal == PurchaseRefusal::NeedsRebuild;
+    // Drawn pressable with gold equal to the cost, as the bar always drew it; the purchase
+    // itself wants strictly more (the quote's refusal).
+    const bool affordable = !max && m_game->portManager->ContrastGold(quote.cost);
+    const BigNumber& cost = quote.cost;
     if (atPort && i == 2 && newHandCtr) {
       const NewHandModel& model = newHandCtr->Model();
       if (!model.IsCurIDNewHand(kDockStep) && model.IsCurIDNewHand(kParkTapStep)) {

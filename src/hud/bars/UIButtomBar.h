@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "economy/Purchase.h"
 #include "engine/core/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/TrackedRef.h"
@@ -47,7 +48,9 @@ class UIButtomBar : public engine::Component {
 
   void ClickUpgrade();
   void Unbind();
-  // Buys one level of a slot at the place bound when the buttons were bound.
+  // What one level of a slot at a place would cost and whether it can be bought now, and the
+  // purchase itself: the bar's one way into the economy.
+  PurchaseQuote Quote(int indexID, int parkId, int slot) const;
   void Purchase(int indexID, int parkId, int slot);
   void SetNewHand();
 

@@ -24,6 +24,8 @@ namespace {
 
 constexpr float kSlowSwitchSpeed = 90.0f;
 constexpr float kMinDragPixels = 2.0f;
+// How long after its last movement a release still counts that movement.
+constexpr double kFlickHoldSeconds = 0.1;
 
 int ClampIndex(int i) { return std::clamp(i, 1, KTInputReceiver::kLastIndex); }
 
@@ -151,7 +153,7 @@ void KTInputReceiver::OnBeginDrag(engine::ui::PointerEventData& data) {
 void KTInputReceiver::OnDrag(engine::ui::PointerEventData& data) {
   const float dx = data.delta.x;
   m_lastDragDx = dx;
-  m_lastDragFrame = engine::Time::FrameCount();
+  m_lastDragTime = engine::Time::UnscaledNow();
   if (!newHand(dx > 0.0f ? -1 : 1)) return;
   KillRigTweens();
   if (std::fabs(dx) < kMinDragPixels) return;
@@ -178,7 +180,9 @@ void KTInputReceiver::OnEndDrag(engine::ui::PointerEventData& data) {
   if (!newHand(d.x > 0.0f ? -1 : 1)) return;
   engine::Node* rig = camParent.Get();
   float dx = data.delta.x;
-  if (dx == 0.0f && m_lastDragFrame >= engine::Time::FrameCount() - 1) dx = m_lastDragDx;
+  if (dx == 0.0f && engine::Time::UnscaledNow() - m_lastDragTime <= kFlickHoldSeconds) {
+    dx = m_lastDragDx;
+  }
   if (std::fabs(dx) > static_cast<float>(deltaX)) {
     const float speed = std::clamp(std::fabs(dx) / 10.0f, 8.0f, 12.0f) * camParentSpeed_0;
     if (dx >= 0.0f && index >= 2) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "engine/core/Connection.h"
 #include "engine/core/Delegate.h"
@@ -47,7 +46,7 @@ class KTInputReceiver : public engine::Component,
   engine::Vector3 frameVect{0.0f, 0.0f, -100.0f};
   float camParentSpeed_0 = 25.0f;
   // Pixels of horizontal movement in the last frame above which a release is a flick (the
-  // release's own frame, or the frame before when the finger stood still in the release's).
+  // release's own frame, or the last drag event's when it came under 0.1 s before).
   int deltaX = 20;
   // Highest reachable view index (0 until set).
   int Max = 0;
@@ -101,10 +100,10 @@ class KTInputReceiver : public engine::Component,
   void SwitchTo(int target, float speed);
   void Unsubscribe();
 
-  // The horizontal movement of the last drag event and the frame it came in: a mouse button
-  // often goes up a frame after the last movement, which still ends a flick.
+  // The horizontal movement of the last drag event and when it came (real seconds): a mouse
+  // button often goes up a frame or two after the last movement, which still ends a flick.
   float m_lastDragDx = 0.0f;
-  std::int64_t m_lastDragFrame = -10;
+  double m_lastDragTime = -1.0;
 
   KTGameCtr* m_game = nullptr;
   engine::tween::Tween m_rigTween;

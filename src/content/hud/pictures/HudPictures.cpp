@@ -1,6 +1,6 @@
 // Writes pictures of the main page in the states a player meets: each tutorial hint, the page
 // at the port and at the first park, the settings window and a message.
-//   harborland_hud_pictures OUTDIR [--size WIDTHxHEIGHT]
+//   harborland_hud_pictures OUTDIR [--size WIDTHxHEIGHT] [--language zh|en]
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -56,6 +56,10 @@ class Pictures {
     content::RegisterGameScenes(engine_);
     engine_.LoadScene("Boot");
     for (int i = 0; i < 600 && !Page(); ++i) engine_.RunFrame(kFrame);
+    // The day's sign-in calendar opens by itself (on the game's one-second tick) over a new
+    // day's page; these pictures are of the page.
+    Seconds(1.2f);
+    Orvane::UIManager::Instance().CloseWindow("Common/SignInWindow");
   }
   ~Pictures() {
     engine_.NotifyQuit();
@@ -166,13 +170,23 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path out = argv[1];
+  if ((argc - 2) % 2 != 0) {
+    std::fprintf(
+        stderr, "usage: harborland_hud_pictures OUTDIR [--size WIDTHxHEIGHT] [--language zh|en]\n");
+    return 2;
+  }
   int width = 540, height = 960;
-  for (int i = 2; i + 1 < argc; ++i) {
-    if (std::string_view(argv[i]) == "--size" &&
-        std::sscanf(argv[i + 1], "%dx%d", &width, &height) != 2) {
-      std::fprintf(stderr, "bad size %s\n", argv[i + 1]);
-      return 2;
+  std::string language = "en";
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string_view option = argv[i];
+    if (option == "--size" && std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2) continue;
+    if (option == "--language" &&
+        (std::string_view(argv[i + 1]) == "zh" || std::string_view(argv[i + 1]) == "en")) {
+      language = argv[i + 1];
+      continue;
     }
+    std::fprintf(stderr, "bad option %s %s\n", argv[i], argv[i + 1]);
+    return 2;
   }
   std::error_code ec;
   std::filesystem::create_directories(out, ec);
@@ -180,7 +194,9 @@ int main(int argc, char** argv) {
   Orvane::Encryption::DeclareSettings();
   Orvane::DeclareServiceSettings();
   content::DeclareGameSettings();
-  engine::Settings::Set("channel", engine::Json::parse(R"({"Channel":{"showPrivacy":false}})"));
+  engine::Json channel = engine::Json::parse(R"({"Channel":{"showPrivacy":false}})");
+  channel["Channel"]["LocalizeType"] = language == "zh" ? "zhOnly" : "enOnly";
+  engine::Settings::Set("channel", channel);
   engine::input::Screen::SetSize(width, height);
   const bool ok = TutorialSet(out) && PageSet(out);
   return ok ? 0 : 1;
