@@ -3,7 +3,6 @@
 #include <csignal>
 #include <filesystem>
 
-#include <fmt/format.h>
 
 #include "app/SaveTools.h"
 #include "autoplay/EconomyAutoplay.h"
@@ -46,25 +45,19 @@ std::filesystem::path SavePath(const Options& options) {
   return options.savePath.empty() ? DefaultSavePath() : options.savePath;
 }
 
-// What the player is told in the game's first scene about a save that needed mending.
-std::string NoticeText(const engine::StoreNotice& notice) {
+// Tells the player, in the game's first scene, about a save that needed mending.
+void PendNotice(const engine::StoreNotice& notice) {
   using Kind = engine::StoreNotice::Kind;
-  if (notice.kind == Kind::ReadOnly)
-    return "存档文件暂时无法写入：游戏在内存中继续，一旦可以写入就会保存。\n"
-           "Your save file cannot be written just now: the game goes on in memory and is saved "
-           "as soon as the file can be written.";
-  if (notice.kind != Kind::Recovered) return {};
-  if (notice.damagedCopy.empty())
-    return fmt::format(
-        "存档文件已损坏，已读出 {0} 条记录；本次游戏不会保存。\n"
-        "Your save file was damaged; {0} records could be read. This game goes on in memory and "
-        "cannot be saved.",
-        notice.recoveredRecords);
-  return fmt::format(
-      "存档文件已损坏，原文件另存为 {0}；已恢复 {1} 条记录。\n"
-      "Your save file was damaged. It was kept as {0}, and the {1} records that could still be "
-      "read were recovered.",
-      notice.damagedCopy.filename().string(), notice.recoveredRecords);
+  if (notice.kind == Kind::ReadOnly) {
+    content::SaveNoticeDialog::SetPending("SaveNotice.ReadOnly");
+  } else if (notice.kind == Kind::Recovered && notice.damagedCopy.empty()) {
+    content::SaveNoticeDialog::SetPending("SaveNotice.Damaged",
+                                          {std::to_string(notice.recoveredRecords)});
+  } else if (notice.kind == Kind::Recovered) {
+    content::SaveNoticeDialog::SetPending(
+        "SaveNotice.DamagedKept",
+        {notice.damagedCopy.filename().string(), std::to_string(notice.recoveredRecords)});
+  }
 }
 
 // Opens the save file as the process's store: false (the store has said why in one line) when
@@ -74,7 +67,7 @@ bool InstallStore(const std::filesystem::path& path) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   auto store = engine::SqliteStore::Open(path);
   if (!store->IsUsable()) return false;
-  content::SaveNoticeDialog::SetPending(NoticeText(store->Notice()));
+  PendNotice(store->Notice());
   if (!store->Keys().empty()) store->TakeBackup();
   engine::Storage::Install(std::move(store));
   return true;

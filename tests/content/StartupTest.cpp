@@ -222,13 +222,15 @@ TEST_F(FrameClockTest, DeferredRecordChangesAreSavedAndCommittedOnPauseAndOnQuit
 }
 
 TEST_F(StartupTest, ASaveNoticeIsShownOnceInTheGameSceneAndClosedByItsButton) {
-  content::SaveNoticeDialog::SetPending("Your save file was damaged. It was kept as x.");
+  content::SaveNoticeDialog::SetPending("SaveNotice.DamagedKept", {"save.damaged-1.db", "14"});
   run_.SkipConsent();
   ASSERT_TRUE(run_.harness.Boot("Boot"));
   ASSERT_TRUE(run_.harness.StepUntil([&] { return run_.PageOpen(); }, 2.0));
   run_.harness.Step(2);
   EXPECT_EQ(run_.harness.TextAt("SaveNotice/Panel/Body"),
-            "Your save file was damaged. It was kept as x.");
+            "Your save file was damaged. It was kept as save.damaged-1.db, and the 14 records that "
+            "could still be read were recovered.");
+  EXPECT_EQ(run_.harness.TextAt("SaveNotice/Panel/Title"), "Save");
   EXPECT_TRUE(content::SaveNoticeDialog::Pending().empty());
   ASSERT_TRUE(run_.harness.ClickNode("SaveNotice/Panel/Ok"));
   run_.harness.Step(2);

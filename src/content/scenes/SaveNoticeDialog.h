@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -14,8 +15,9 @@ namespace content {
 // file ("SaveNotice": "Panel/Body" says it, "Panel/Ok" closes it).
 class SaveNoticeDialog : public engine::Component {
  public:
-  // The message of the next game scene; empty: none.
-  static void SetPending(std::string text);
+  // The message of the next game scene, as a language key and the arguments of its
+  // placeholders: it is read in the player's language when the dialog is built. Empty: none.
+  static void SetPending(std::string key, std::vector<std::string> args = {});
   static const std::string& Pending();
   // Builds the dialog in `scene` when a message is pending, and forgets the message.
   static SaveNoticeDialog* ShowPending(engine::Scene& scene);
