@@ -131,6 +131,9 @@ TEST(SqliteStoreTest, TheLogIsFoldedBackWhileOpenAndRemovedAtClose) {
         ASSERT_LT(++attempts, 1000);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
+      // The game commits at most once a frame; back to back, a loaded machine may starve the
+      // checkpointer's thread for the whole loop.
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     // Without checkpoints the log would hold all 4000 records (about 6 MB).
     EXPECT_LT(std::filesystem::file_size(path.string() + "-wal"), 4u * 1024 * 1024);
