@@ -23,16 +23,7 @@ void CurveMovePlatform::StartMove(engine::paths::WaypointPath* spline, const Cus
 void CurveMovePlatform::Stop() { move->Stop(); }
 
 void CurveMovePlatform::OnUpdateTime(float curTime, float maxTime, float speedMul) {
-  const bool moving = move->UpdateSpeed(maxTime, curTime, speedMul);
-  if (moving == isMove) return;
-  if (sceneCustomer) {
-    if (moving) {
-      sceneCustomer->SetCustomerAni_Walk();
-    } else {
-      sceneCustomer->SetCustomerAni_Ilde();
-    }
-  }
-  isMove = moving;
+  ShowMoving(move->UpdateSpeed(maxTime, curTime, speedMul));
 }
 
 void CurveMovePlatform::Reset() {

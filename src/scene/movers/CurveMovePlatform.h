@@ -15,7 +15,6 @@ class CurveMovePlatform : public IMovePlatform {
   static constexpr const char* kTypeName = "CurveMovePlatform";
 
   CurvyPathMove* move = nullptr;
-  bool isMove = false;
 
   void Init() override;
   void Reset() override;

@@ -40,4 +40,16 @@ void IMovePlatform::HandleTick() {
   OnUpdateTime(customer_->CurTimeSec(), customer_->MaxTimeSec(), customer_->speedMul);
 }
 
+void IMovePlatform::ShowMoving(bool moving) {
+  if (moving == isMove) return;
+  if (sceneCustomer) {
+    if (moving) {
+      sceneCustomer->SetCustomerAni_Walk();
+    } else {
+      sceneCustomer->SetCustomerAni_Ilde();
+    }
+  }
+  isMove = moving;
+}
+
 }  // namespace Orvane

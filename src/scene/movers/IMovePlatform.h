@@ -18,6 +18,8 @@ class IMovePlatform : public engine::Component {
   float MaxTime = 0.0f;
   float CurTime = 0.0f;
   SceneCustomer* sceneCustomer = nullptr;
+  // Whether the figure walks (or stands, held back by its visitor's timing).
+  bool isMove = false;
 
   // Takes the driver on its own object.
   virtual void Init() {}
@@ -39,6 +41,8 @@ class IMovePlatform : public engine::Component {
   void SetInPool(bool inPool) { inPool_ = inPool; }
 
  protected:
+  // Switches the figure between its walk and idle clips when the mover starts or stops.
+  void ShowMoving(bool moving);
   // Unbinds the previous visitor, binds `visitor` and hooks its tick.
   void Bind(const CustomerPtr& visitor);
 

@@ -35,16 +35,7 @@ void NodeMovePlatform::StartMove(const std::vector<engine::Vector3>& waypoints, 
 void NodeMovePlatform::ForcePause() { move->Pause(); }
 
 void NodeMovePlatform::OnUpdateTime(float curTime, float maxTime, float speedMul) {
-  const bool moving = move->UpdateSpeed(maxTime, curTime, speedMul);
-  if (moving == isMove) return;
-  if (sceneCustomer) {
-    if (moving) {
-      sceneCustomer->SetCustomerAni_Walk();
-    } else {
-      sceneCustomer->SetCustomerAni_Ilde();
-    }
-  }
-  isMove = moving;
+  ShowMoving(move->UpdateSpeed(maxTime, curTime, speedMul));
 }
 
 void NodeMovePlatform::Reset() {

@@ -19,7 +19,6 @@ class NodeMovePlatform : public IMovePlatform {
 
   NodePathMove* move = nullptr;
   OVNode node;
-  bool isMove = false;
   std::function<void()> onComplete;
 
   void Init() override;
