@@ -5,11 +5,13 @@
 
 #include "PageFixture.h"
 #include "content/showcase/scene/UiAtlas.h"
+#include "core/GameStatus.h"
 #include "data/GameData.h"
 #include "data/SettingData.h"
 #include "data/Utils.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Settings.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -144,6 +146,31 @@ TEST(WindowTest, AnAdThatCannotPlayOpensTheMessageWindow) {
   const auto* text = message->node().Find("Msg/Text")->GetComponent<engine::ui::Text>();
   EXPECT_EQ(text->GetText(), Orvane::Localization::Instance().GetValue("adFail"));
   EXPECT_FALSE(Orvane::KTGameCtr::OVad->ISDoubelEnable());
+}
+
+TEST(WindowTest, AVideoFromThePageStopsTheGameAndSilencesItUntilItEnds) {
+  FakeClock clock;
+  GameRun run(clock);
+  engine::Settings::Set(std::string(Orvane::AdSettings::kVideoSeconds), 1.0);
+  engine::Settings::Set(std::string(Orvane::AdSettings::kLoadSeconds), 0.1);
+  run.harness.Store().Set("MasterNewHandData0", hud_test::kFinishedTutorial);
+  run.harness.Store().Set("UserData0", R"({"ID":0,"SigninDay":")" + Orvane::Utils::GetSystemDay() +
+                                           R"(","SigninDays":1})");
+  StartGame(run);
+  run.harness.StepSeconds(1.0);
+  ExpectAllSilent(false);
+  ASSERT_TRUE(run.harness.ClickNode("UIRoot/Page/KTPage/Maingame/BaseUI/Top/TopBar/Left/DoubleAD"));
+  run.harness.Step(2);
+  ASSERT_NE(run.harness.Find("AdVideo"), nullptr);
+  EXPECT_TRUE(Orvane::GameStatus::GamePause());
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+  ExpectAllSilent(true);
+  ASSERT_TRUE(run.harness.StepUntil([&] { return run.harness.Find("AdVideo") == nullptr; }, 2.0));
+  run.harness.Step(2);
+  EXPECT_FALSE(Orvane::GameStatus::GamePause());
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  ExpectAllSilent(false);
+  EXPECT_TRUE(Orvane::KTGameCtr::OVad->ISDoubelEnable());
 }
 
 TEST(WindowTest, ASecondMessageReplacesTheTextAndTheWindowGoesTwoSecondsAfterTheFirst) {

@@ -78,7 +78,7 @@ void BuildLeft(Node& bar, Orvane::UITopBar& top) {
   upgrade->AddComponent<Orvane::ButtonScaleEffect>();
   Sprite(*At(*upgrade, "Glyph", {0, 0.5f}, {18.0f, 4.0f}, {64.0f, 64.0f}), "glyph_arrow_up");
   Caption(*Rect(*upgrade, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {38.0f, 6.0f}, {-96.0f, 0}),
-          "Top.LevelUp", 44, kWhite);
+          "Top.LevelUp", 40, kWhite);
   upgrade->SetActive(false);
 
   Node* offer = At(*left, "DoubleAD", {0, 1}, {0, -136.0f}, {270.0f, 116.0f});

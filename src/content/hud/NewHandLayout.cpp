@@ -21,12 +21,14 @@ namespace {
 using engine::Node;
 namespace ui = engine::ui;
 
-// A white speech plate with the hint's text.
+// A white speech plate with the hint's text, tall enough for two lines: the longer English
+// hints wrap at these widths.
 Node* Bubble(Node& parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 at,
              float width, const char* key) {
-  Node* bubble = At(parent, name, anchor, at, {width, 124.0f});
+  Node* bubble = At(parent, name, anchor, at, {width, 156.0f});
   Sprite(*bubble, "panel");
-  Caption(*Fill(*bubble, "Text", 28.0f), key, 42, kInk);
+  Caption(*Rect(*bubble, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-56.0f, -28.0f}), key, 42,
+          kInk);
   return bubble;
 }
 
