@@ -365,7 +365,7 @@ std::unique_ptr<Node> MakeParkHolder(const ParkLook& look, int stage) {
     out.To = graph::NextOf(index);
     game->outSpline.push_back(out);
   }
-  game->queueText = Counter(*root, "QueueText", {30.0f, 3.0f, 36.0f});
+  game->queueText = Counter(*root, "QueueText", {27.0f, 3.0f, 29.0f});
   game->towerText = Counter(*root, "TowerText",
                             park::kTowerCenter + Vector3{-look.towerRadius - 3.0f, 3.0f, 4.0f});
   game->UpgradeIconPos = Empty(*root, "UpgradeIconPos", {78.0f, 16.0f, 0});
