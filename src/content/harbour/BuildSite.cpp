@@ -90,7 +90,8 @@ void Materials(Merged& m, Vector3 at) {
 // A striped barrier on two feet.
 void Barrier(Merged& m, Vector3 at, float yaw) {
   const engine::Matrix4x4 t = Trs(at, {0, yaw, 0}, Vector3::one());
-  for (float z : {-1.6f, 1.6f}) m.Add(t, Mesh::Box(), palette::Ink, {0, 0.7f, z}, {0.3f, 1.4f, 0.3f});
+  for (float z : {-1.6f, 1.6f})
+    m.Add(t, Mesh::Box(), palette::Ink, {0, 0.7f, z}, {0.3f, 1.4f, 0.3f});
   for (int i = 0; i < 4; ++i)
     m.Add(t, Mesh::Box(), i % 2 ? palette::Hull : palette::StripeRed,
           {0, 1.3f, -1.5f + static_cast<float>(i)}, {0.3f, 0.6f, 1.0f});
@@ -243,11 +244,11 @@ std::unique_ptr<Node> MakeBuildLock() {
   Node* sign = Empty(*frame, "Lock", {22.0f, 0, 0});
   AddPart(*sign, "PostA", Mesh::Box(), palette::WoodDark, {0, 4.0f, -6.0f}, {0.8f, 8.0f, 0.8f});
   AddPart(*sign, "PostB", Mesh::Box(), palette::WoodDark, {0, 4.0f, 6.0f}, {0.8f, 8.0f, 0.8f});
-  Node* board = AddPart(*sign, "Board", Mesh::Box(), palette::Accent, {-0.2f, 10.0f, 0},
-                        {0.8f, 6.0f, 17.0f});
+  Node* board =
+      AddPart(*sign, "Board", Mesh::Box(), palette::Accent, {-0.2f, 10.0f, 0}, {0.8f, 6.0f, 17.0f});
   AddPart(*sign, "Lip", Mesh::Box(), palette::Hull, {0.2f, 10.0f, 0}, {0.8f, 6.8f, 17.8f});
-  AddPart(*sign, "Coin", Mesh::Cylinder(), palette::Gold, {-0.8f, 10.0f, -5.6f},
-          {3.2f, 0.2f, 3.2f}, {0, 0, 90});
+  AddPart(*sign, "Coin", Mesh::Cylinder(), palette::Gold, {-0.8f, 10.0f, -5.6f}, {3.2f, 0.2f, 3.2f},
+          {0, 0, 90});
   Node* price = Empty(*sign, "Price", {-1.2f, 10.0f, 1.6f});
   auto* text = price->AddComponent<engine::ui::TextMesh>();
   text->fontSize = 48;
@@ -317,9 +318,9 @@ void AddBuildSite(Node& sceneRoot) {
 }
 
 void RegisterBuildSitePrefabs() {
-  engine::Resources::RegisterPrefab(std::string(Orvane::SceneBuildLock::kFolder) + "/" +
-                                        Orvane::SceneBuildLock::kName,
-                                    MakeBuildLock);
+  engine::Resources::RegisterPrefab(
+      std::string(Orvane::SceneBuildLock::kFolder) + "/" + Orvane::SceneBuildLock::kName,
+      MakeBuildLock);
 }
 
 }  // namespace content::harbour

@@ -47,7 +47,8 @@ Node* Full(Node& parent, const std::string& name) {
 ui::Image* Picture(Node& node, const std::string& sprite, bool hits = false) {
   auto* image = node.AddComponent<ui::Image>();
   image->SetSprite(Orvane::UIRes::LoadSpriteResources(sprite, true));
-  if (const auto& s = image->GetSprite(); s && s->borderLeft > 0.0f) image->type = ui::Image::Type::Sliced;
+  if (const auto& s = image->GetSprite(); s && s->borderLeft > 0.0f)
+    image->type = ui::Image::Type::Sliced;
   image->preserveAspect = image->type == ui::Image::Type::Simple;
   image->raycastTarget = hits;
   return image;
@@ -109,7 +110,7 @@ EmitterSettings CanvasBurst(Color color, int count, float speed, float size, flo
 
 // A one-shot burst on the page, sized in page pixels once its player's scale is applied.
 Orvane::ParticlePlayControll* PageBurst(Node& parent, const std::string& name, float playScale,
-                                         std::initializer_list<EmitterSettings> emitters) {
+                                        std::initializer_list<EmitterSettings> emitters) {
   Node* root = Box(parent, name, {10, 10});
   int i = 0;
   for (const EmitterSettings& s : emitters) {
@@ -177,8 +178,8 @@ void AddClickEffects(Node& layer) {
   EmitterSettings ring = CanvasBurst(palette::Panel, 12, 320.0f, 22.0f, 0.35f);
   ring.endSizeFactor = 0.3f;
   EmitterSettings sparks = CanvasBurst(palette::Lemon, 6, 180.0f, 16.0f, 0.3f);
-  view->SceneEffect = PageBurst(layer, "SceneClickEffect", Orvane::ClickEffectView::kSceneScale,
-                                {ring, sparks});
+  view->SceneEffect =
+      PageBurst(layer, "SceneClickEffect", Orvane::ClickEffectView::kSceneScale, {ring, sparks});
   view->SceneClickEffect = &view->SceneEffect->node();
 
   // A ring that opens and vanishes where a button was pressed.
@@ -186,7 +187,8 @@ void AddClickEffects(Node& layer) {
   Picture(*press, "tap_ring");
   auto* player = press->AddComponent<engine::animation::AnimationPlayer>();
   player->AddClip(MakeClip(Orvane::ClickEffectView::kClickState, 0.3f, false,
-                           {Keys("").Scale(0.0f, {0.4f, 0.4f, 1})
+                           {Keys("")
+                                .Scale(0.0f, {0.4f, 0.4f, 1})
                                 .Scale(0.22f, {1.15f, 1.15f, 1})
                                 .Scale(0.3f, {0.0f, 0.0f, 1})}));
   press->SetLocalScale({0, 0, 1});

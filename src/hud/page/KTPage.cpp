@@ -16,9 +16,9 @@
 #include "hud/page/KTInputReceiver.h"
 #include "hud/widgets/FeatureDoor.h"
 #include "scene/effects/FlutterPropEffect.h"
-#include "scene/icons/SceneUpIcon.h"
 #include "scene/effects/NumTweens.h"
 #include "scene/effects/RoleExpressions.h"
+#include "scene/icons/SceneUpIcon.h"
 
 namespace Orvane {
 

@@ -59,10 +59,12 @@ void FlutterPropEffect::Play(int time) {
   UserLv = -1;
   if (GoldText) GoldText->SetText(NumUtils::SimpleToNormalValue(big()));
   const auto fw = static_cast<float>(w);
-  std::vector<engine::Vector3> points = {
-      {fw, static_cast<float>(h / 2 - 160), 0},  {-fw, static_cast<float>(h / 4 - 60), 0},
-      {fw, 0, 0},                                {-fw, static_cast<float>(60 - h / 4), 0},
-      {fw, static_cast<float>(160 - h / 2), 0},  {-fw, static_cast<float>(-h / 2 - 260), 0}};
+  std::vector<engine::Vector3> points = {{fw, static_cast<float>(h / 2 - 160), 0},
+                                         {-fw, static_cast<float>(h / 4 - 60), 0},
+                                         {fw, 0, 0},
+                                         {-fw, static_cast<float>(60 - h / 4), 0},
+                                         {fw, static_cast<float>(160 - h / 2), 0},
+                                         {-fw, static_cast<float>(-h / 2 - 260), 0}};
   engine::tween::PathOptions options;
   options.local = true;
   options.mode = engine::tween::PathMode::Sidescroller2D;
@@ -79,8 +81,8 @@ BigNumber FlutterPropEffect::big() {
   if (UserLv < 0 && gameCtr && gameCtr->IsBuilt()) UserLv = gameCtr->Data().UserGameData().Level;
   const auto& rewards = OVGameConfig::GetOVManagerConfig().GoldReward;
   if (rewards.empty() || !ad) return BigNumber();
-  const auto index = static_cast<std::size_t>(
-      std::clamp(UserLv, 0, static_cast<int>(rewards.size()) - 1));
+  const auto index =
+      static_cast<std::size_t>(std::clamp(UserLv, 0, static_cast<int>(rewards.size()) - 1));
   // The factor multiplies the amount it is given: each call starts from a fresh copy of the
   // table's reward, so the label and the payout agree however often it is read.
   BigNumber amount = NumUtils::Parse(rewards[index]);

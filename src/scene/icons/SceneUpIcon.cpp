@@ -38,20 +38,24 @@ void SceneUpIcon::InIt(KTGameCtr& ctr) {
   OVParkManager& parks = ParkManagerOf(ctr);
   for (std::size_t i = 0; i < Docks.size(); ++i) {
     if (!Docks[i]) continue;
-    OVDock* dock =
-        i < OVGameConfig::DefaultDockID.size() ? port.GetDock(OVGameConfig::DefaultDockID[i]) : nullptr;
+    OVDock* dock = i < OVGameConfig::DefaultDockID.size()
+                       ? port.GetDock(OVGameConfig::DefaultDockID[i])
+                       : nullptr;
     if (dock) {
-      docksIconItems.push_back(std::make_unique<DocksIconItem>(*Docks[i], dock->DockID(), dock, *this));
+      docksIconItems.push_back(
+          std::make_unique<DocksIconItem>(*Docks[i], dock->DockID(), dock, *this));
     }
     // Shown once its anchors are known and on screen.
     Show(Docks[i], false);
   }
   for (std::size_t i = 0; i < Parks.size(); ++i) {
     if (!Parks[i]) continue;
-    OVPark* park =
-        i < OVGameConfig::DefaultParkID.size() ? parks.GetPark(OVGameConfig::DefaultParkID[i]) : nullptr;
+    OVPark* park = i < OVGameConfig::DefaultParkID.size()
+                       ? parks.GetPark(OVGameConfig::DefaultParkID[i])
+                       : nullptr;
     if (park) {
-      parksIconItems.push_back(std::make_unique<ParksIconItem>(*Parks[i], park->ParkID(), park, *this));
+      parksIconItems.push_back(
+          std::make_unique<ParksIconItem>(*Parks[i], park->ParkID(), park, *this));
     }
     Show(Parks[i], false);
   }
