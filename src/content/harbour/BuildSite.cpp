@@ -34,6 +34,12 @@ constexpr Color kMachine = palette::Lemon;
 constexpr Color kConcrete = Color::FromHex(0xD9D6CE);
 constexpr Color kDirt = Color::FromHex(0xD9B98A);
 
+// The bare earth of the plot, with the harbour's road still running across it.
+void Earth(Merged& m) {
+  m.Add(Mesh::Box(), kDirt, {kMidX, 0.04f, 0}, {2.0f * kHalfX, 0.08f, 2.0f * kHalfZ});
+  m.Add(Mesh::Box(), palette::Path, {kParkRoadX, 0.06f, 0}, {6.0f, 0.08f, 2.0f * kHalfZ + 8.0f});
+}
+
 // Posts round the plot with a plank between each pair, and a red pennant on every fourth.
 void StakeFence(Merged& m) {
   const int alongX = 12, alongZ = 7;
@@ -100,14 +106,15 @@ void Barrier(Merged& m, Vector3 at, float yaw) {
 // The park's walls and tents at a fraction of their height, boxed in scaffolding.
 void Structure(Merged& m, float done, bool scaffold) {
   const Color walls[] = {palette::Candy, palette::Sky, palette::Mint, palette::Lilac};
-  const Vector3 spots[] = {{40, 0, -22}, {96, 0, 22}, {112, 0, -18}, {62, 0, 26}};
+  const Vector3 spots[] = {{24, 0, -24}, {96, 0, 22}, {112, 0, -18}, {62, 0, 26}};
   for (int i = 0; i < 4; ++i) {
     const Vector3 at = spots[i];
     const float h = 10.0f * done;
     m.Add(Mesh::Box(), kConcrete, {at.x, 0.25f, at.z}, {16.0f, 0.5f, 14.0f});
     m.Add(Mesh::Box(), walls[i], {at.x, 0.5f + h * 0.5f, at.z}, {12.0f, h, 10.0f});
     if (done >= 1.0f) {
-      m.Add(Mesh::Cone(), palette::Hull, {at.x, 0.5f + h + 3.0f, at.z}, {14.0f, 6.0f, 12.0f});
+      m.Add(Mesh::Cone(), i % 2 ? palette::StripeBlue : palette::StripeRed,
+            {at.x, 0.5f + h + 3.0f, at.z}, {14.0f, 6.0f, 12.0f});
       continue;
     }
     if (!scaffold) continue;
@@ -187,17 +194,44 @@ std::unique_ptr<Node> MakeBuildLock() {
   {  // 0: the plot for sale, staked out on bare earth.
     Node* plot = Stage(*frame, "Plot");
     Merged m;
-    m.Add(Mesh::Box(), kDirt, {kMidX, 0.04f, 0}, {2.0f * kHalfX, 0.08f, 2.0f * kHalfZ});
+    Earth(m);
     StakeFence(m);
-    for (float x : {kMidX - 30.0f, kMidX + 10.0f, kMidX + 44.0f})
-      m.Add(Mesh::Box(), palette::Grass, {x, 0.1f, x * 0.1f - 6.0f}, {14.0f, 0.1f, 10.0f});
+    // Tufts of grass left on the bare earth, survey pegs with ribbons where the park will
+    // stand, a site hut and a heap of sand waiting for the builders.
+    const Vector3 bushes[] = {{18, 0, 30},  {30, 0, -8},  {58, 0, -32}, {70, 0, 8},
+                              {104, 0, -4}, {126, 0, 14}, {132, 0, -30}, {112, 0, 36},
+                              {76, 0, 34},  {20, 0, -34}};
+    for (int i = 0; i < 10; ++i) {
+      const float r = 2.0f + static_cast<float>(i % 3);
+      const Vector3 at = bushes[i];
+      m.Add(Mesh::Sphere(), i % 2 ? palette::GrassDark : palette::Leaf, {at.x, r * 0.3f, at.z},
+            {r * 1.4f, r, r * 1.2f});
+      m.Add(Mesh::Sphere(), palette::Leaf, {at.x + r, r * 0.2f, at.z - r * 0.6f},
+            {r, r * 0.7f, r * 0.9f});
+    }
+    for (const Vector3 peg : {Vector3{24, 0, -24}, Vector3{96, 0, 22}, Vector3{112, 0, -18},
+                              Vector3{62, 0, 26}}) {
+      for (float dx : {-6.0f, 6.0f})
+        for (float dz : {-5.0f, 5.0f}) {
+          m.Add(Mesh::Box(), palette::Wood, {peg.x + dx, 0.8f, peg.z + dz}, {0.4f, 1.6f, 0.4f});
+          m.Add(Mesh::Box(), palette::StripeRed, {peg.x + dx, 1.5f, peg.z + dz}, {0.6f, 0.3f, 0.6f});
+        }
+      m.Add(Mesh::Box(), palette::Panel, {peg.x - 6.0f, 0.6f, peg.z}, {0.1f, 0.1f, 10.0f});
+      m.Add(Mesh::Box(), palette::Panel, {peg.x + 6.0f, 0.6f, peg.z}, {0.1f, 0.1f, 10.0f});
+    }
+    const engine::Matrix4x4 hut = Trs({92.0f, 0, 32.0f}, {0, -90, 0}, Vector3::one());
+    m.Add(hut, Mesh::Box(), palette::Lemon, {0, 2.4f, 0}, {12.0f, 4.4f, 5.0f});
+    m.Add(hut, Mesh::Box(), palette::Hull, {0, 4.8f, 0}, {12.6f, 0.5f, 5.6f});
+    m.Add(hut, Mesh::Box(), palette::Sky, {-3.0f, 2.8f, 2.52f}, {3.0f, 1.6f, 0.06f});
+    m.Add(hut, Mesh::Box(), palette::WoodDark, {3.0f, 2.0f, 2.52f}, {1.6f, 3.0f, 0.06f});
+    m.Add(Mesh::Cone(), palette::Sand, {84.0f, 0, -30.0f}, {14.0f, 5.0f, 12.0f});
     m.Into(*plot, "Ground");
     site->Scene_ShiGong[0] = plot;
   }
   {  // 1: foundations, the crane and the first materials.
     Node* stage = Stage(*frame, "Foundations");
     Merged m;
-    m.Add(Mesh::Box(), kDirt, {kMidX, 0.04f, 0}, {2.0f * kHalfX, 0.08f, 2.0f * kHalfZ});
+    Earth(m);
     StakeFence(m);
     Structure(m, 0.15f, false);
     Crane(m, {kMidX + 8.0f, 0, -4.0f}, 24.0f, 0.0f);
@@ -210,7 +244,7 @@ std::unique_ptr<Node> MakeBuildLock() {
   {  // 2: the walls half up in their scaffolding.
     Node* stage = Stage(*frame, "Walls");
     Merged m;
-    m.Add(Mesh::Box(), kDirt, {kMidX, 0.04f, 0}, {2.0f * kHalfX, 0.08f, 2.0f * kHalfZ});
+    Earth(m);
     StakeFence(m);
     Structure(m, 0.6f, true);
     Crane(m, {kMidX + 8.0f, 0, -4.0f}, 28.0f, 40.0f);
@@ -239,20 +273,23 @@ std::unique_ptr<Node> MakeBuildLock() {
     site->Scene_ShiGong[3] = stage;
   }
 
-  // The price sign by the road, facing the camera: a green board when the player can pay, grey
-  // when not, with the price on it.
-  Node* sign = Empty(*frame, "Lock", {22.0f, 0, 0});
-  AddPart(*sign, "PostA", Mesh::Box(), palette::WoodDark, {0, 4.0f, -6.0f}, {0.8f, 8.0f, 0.8f});
-  AddPart(*sign, "PostB", Mesh::Box(), palette::WoodDark, {0, 4.0f, 6.0f}, {0.8f, 8.0f, 0.8f});
+  // The price sign by the road, leaning back towards the camera: a green board when the
+  // player can pay, grey when not, with the coin and the price on it.
+  Node* sign = Empty(*frame, "Lock", {20.0f, 0, 0});
+  AddPart(*sign, "PostA", Mesh::Box(), palette::WoodDark, {0, 5.0f, -9.0f}, {1.0f, 10.0f, 1.0f});
+  AddPart(*sign, "PostB", Mesh::Box(), palette::WoodDark, {0, 5.0f, 9.0f}, {1.0f, 10.0f, 1.0f});
+  Node* face = Empty(*sign, "Face", {-0.8f, 12.0f, 0}, {0, 0, -30});
+  AddPart(*face, "Lip", Mesh::Box(), palette::Hull, {0.3f, 0, 0}, {0.8f, 10.4f, 27.0f});
   Node* board =
-      AddPart(*sign, "Board", Mesh::Box(), palette::Accent, {-0.2f, 10.0f, 0}, {0.8f, 6.0f, 17.0f});
-  AddPart(*sign, "Lip", Mesh::Box(), palette::Hull, {0.2f, 10.0f, 0}, {0.8f, 6.8f, 17.8f});
-  AddPart(*sign, "Coin", Mesh::Cylinder(), palette::Gold, {-0.8f, 10.0f, -5.6f}, {3.2f, 0.2f, 3.2f},
+      AddPart(*face, "Board", Mesh::Box(), palette::Accent, {-0.2f, 0, 0}, {0.8f, 9.0f, 25.6f});
+  AddPart(*face, "Coin", Mesh::Cylinder(), palette::Gold, {-0.7f, 0, 8.4f}, {5.6f, 0.2f, 5.6f},
           {0, 0, 90});
-  Node* price = Empty(*sign, "Price", {-1.2f, 10.0f, 1.6f});
+  AddPart(*face, "CoinMark", Mesh::Cylinder(), palette::GoldDark, {-0.82f, 0, 8.4f},
+          {3.4f, 0.1f, 3.4f}, {0, 0, 90});
+  Node* price = Empty(*face, "Price", {-2.5f, 0, -2.8f});
   auto* text = price->AddComponent<engine::ui::TextMesh>();
-  text->fontSize = 48;
-  text->characterSize = 0.12f;
+  text->fontSize = 64;
+  text->characterSize = 0.14f;
   text->color = palette::Panel;
   site->Lock = sign;
   site->Locktext = text;
@@ -261,7 +298,7 @@ std::unique_ptr<Node> MakeBuildLock() {
   site->LockTextureGray = SolidMaterial(palette::Locked);
   sign->SetActive(false);
 
-  site->LockPoint = Empty(*frame, "LockPoint", {22.0f, 16.0f, 0});
+  site->LockPoint = Empty(*frame, "LockPoint", {18.0f, 12.0f, 0});
   site->RuntimePoint = Empty(*frame, "RuntimePoint", {kMidX - 20.0f, 22.0f, 0});
   site->CompletePoint = Empty(*frame, "CompletePoint", {14.0f, 18.0f, 0});
 

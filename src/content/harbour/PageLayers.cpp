@@ -63,7 +63,7 @@ void UpgradeBadge(Node& item, const std::string& face) {
   Picture(*button, face, true);
   button->AddComponent<ui::Button>();
   Picture(*Box(*button, "Glyph", {64, 64}, {0, 2}), "glyph_arrow_up");
-  Picture(*Box(*icon, "Icon", {44, 44}, {44, 84}), "badge");
+  Picture(*Box(*icon, "Icon", {44, 44}, {42, 82}), "Feature/RedDot");
 }
 
 void DockIcon(Node& layer, int index) {
@@ -147,7 +147,7 @@ void AddSceneIcons(Node& layer) {
   hit->color = Color{1, 1, 1, 0};
   hit->raycastTarget = true;
   icons->SiteBtn = button->AddComponent<ui::Button>();
-  Picture(*Box(*button, "Hand", {90, 110}, {110, -70}), "hand");
+  Picture(*Box(*button, "Hand", {90, 110}, {160, -90}), "hand");
   icons->Site = site;
   site->SetActive(false);
 }
