@@ -198,9 +198,8 @@ std::unique_ptr<Node> MakeBuildLock() {
     StakeFence(m);
     // Tufts of grass left on the bare earth, survey pegs with ribbons where the park will
     // stand, a site hut and a heap of sand waiting for the builders.
-    const Vector3 bushes[] = {{18, 0, 30},  {30, 0, -8},  {58, 0, -32}, {70, 0, 8},
-                              {104, 0, -4}, {126, 0, 14}, {132, 0, -30}, {112, 0, 36},
-                              {76, 0, 34},  {20, 0, -34}};
+    const Vector3 bushes[] = {{18, 0, 30},  {30, 0, -8},   {58, 0, -32}, {70, 0, 8},  {104, 0, -4},
+                              {126, 0, 14}, {132, 0, -30}, {112, 0, 36}, {76, 0, 34}, {20, 0, -34}};
     for (int i = 0; i < 10; ++i) {
       const float r = 2.0f + static_cast<float>(i % 3);
       const Vector3 at = bushes[i];
@@ -209,12 +208,13 @@ std::unique_ptr<Node> MakeBuildLock() {
       m.Add(Mesh::Sphere(), palette::Leaf, {at.x + r, r * 0.2f, at.z - r * 0.6f},
             {r, r * 0.7f, r * 0.9f});
     }
-    for (const Vector3 peg : {Vector3{24, 0, -24}, Vector3{96, 0, 22}, Vector3{112, 0, -18},
-                              Vector3{62, 0, 26}}) {
+    for (const Vector3 peg :
+         {Vector3{24, 0, -24}, Vector3{96, 0, 22}, Vector3{112, 0, -18}, Vector3{62, 0, 26}}) {
       for (float dx : {-6.0f, 6.0f})
         for (float dz : {-5.0f, 5.0f}) {
           m.Add(Mesh::Box(), palette::Wood, {peg.x + dx, 0.8f, peg.z + dz}, {0.4f, 1.6f, 0.4f});
-          m.Add(Mesh::Box(), palette::StripeRed, {peg.x + dx, 1.5f, peg.z + dz}, {0.6f, 0.3f, 0.6f});
+          m.Add(Mesh::Box(), palette::StripeRed, {peg.x + dx, 1.5f, peg.z + dz},
+                {0.6f, 0.3f, 0.6f});
         }
       m.Add(Mesh::Box(), palette::Panel, {peg.x - 6.0f, 0.6f, peg.z}, {0.1f, 0.1f, 10.0f});
       m.Add(Mesh::Box(), palette::Panel, {peg.x + 6.0f, 0.6f, peg.z}, {0.1f, 0.1f, 10.0f});

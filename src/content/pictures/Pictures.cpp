@@ -18,8 +18,8 @@
 #include "core/ControllerManager.h"
 #include "core/ObjPool.h"
 #include "core/ui/UIManager.h"
-#include "data/Encryption.h"
 #include "data/BigNumber.h"
+#include "data/Encryption.h"
 #include "data/GameData.h"
 #include "data/PlayerprefsDataService.h"
 #include "data/UserGameData.h"
@@ -192,11 +192,11 @@ std::vector<Shot> Shots() {
     float built;
     int gold;
   };
-  for (const SiteShot& c : {SiteShot{"site-for-sale", 1, 0.0f, 0},
-                            SiteShot{"site-for-sale-affordable", 1, 0.0f, 100000000},
-                            SiteShot{"site-building-first", 2, 0.2f, 0},
-                            SiteShot{"site-building-second", 2, 0.7f, 0},
-                            SiteShot{"site-built", 3, 0.0f, 0}}) {
+  for (const SiteShot& c :
+       {SiteShot{"site-for-sale", 1, 0.0f, 0},
+        SiteShot{"site-for-sale-affordable", 1, 0.0f, 100000000},
+        SiteShot{"site-building-first", 2, 0.2f, 0}, SiteShot{"site-building-second", 2, 0.7f, 0},
+        SiteShot{"site-built", 3, 0.0f, 0}}) {
     Save s = threeDocks;
     s.site = c.site;
     s.built = c.built;
