@@ -80,6 +80,27 @@ TEST_F(SceneIconsTest,
   EXPECT_TRUE(DotShown("Park1"));
 }
 
+TEST_F(SceneIconsTest, ADockOpenedInPlayGetsItsIcon) {
+  Start(true);
+  Visit(kPort);
+  ASSERT_FALSE(Shown("Popup/SceneUpIcon/Dock2"));
+  Orvane::PurchaseEffect effect = Orvane::PurchaseEffect::None;
+  for (int i = 0; i < 200 && effect != Orvane::PurchaseEffect::DockOpened; ++i) {
+    SetGold(2000000000);
+    const auto outcome =
+        game_->Game().Shop().TryPort(OVGameConfig::UpgradePointType::portDockLevel);
+    ASSERT_TRUE(outcome.Bought()) << Orvane::PurchaseRefusalName(outcome.refusal);
+    effect = outcome.effect;
+  }
+  ASSERT_EQ(effect, Orvane::PurchaseEffect::DockOpened);
+  ASSERT_TRUE(run_.harness.StepUntil([&] { return Shown("Popup/SceneUpIcon/Dock2"); }, 3.0));
+  hud_test::StubWindow::Register(Orvane::DocksIconItem::kWindow);
+  ASSERT_TRUE(Click("Popup/SceneUpIcon/Dock2/UpIcon/Icon/Button"));
+  run_.harness.Step(1);
+  ASSERT_EQ(hud_test::StubWindow::opened.size(), 1u);
+  EXPECT_EQ(hud_test::StubWindow::opened[0].ToInt(), OVGameConfig::DefaultDockID[1]);
+}
+
 TEST_F(SceneIconsTest, DuringTheTutorialTheIconsCannotBeTappedAndShowNoRedDot) {
   Start(false);
   Visit(kPort);

@@ -23,7 +23,6 @@ void FlutterPropEffect::InIt(KTGameCtr& ctr) {
   gameCtr = &ctr;
   ad = KTGameCtr::OVad;
   if (btn && !tap_.Connected()) tap_ = btn->onClick.Add([this] { Tap(); });
-  if (obj && obj->ActiveSelf() && timer == 0.0f && Existtime == 0) obj->SetActive(false);
 }
 
 void FlutterPropEffect::AddListening() {

@@ -26,7 +26,7 @@ DocksIconItem::DocksIconItem(engine::Node& item, int id, OVDock* dock, SceneUpIc
   if (engine::Node* value = Child(item, "Slider/Parent/Value"))
     SliderValue = value->GetComponent<engine::ui::Image>();
   if (Icon) bob_ = StartBob(*Icon);
-  if (UpIconBtn) UpIconBtn->AddClickHandler([this] { Tap(); });
+  if (UpIconBtn) tap_ = UpIconBtn->onClick.Add([this] { Tap(); });
   Show(UpIconIcon, false);
   Show(SliderParnet, false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connection.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/TrackedRef.h"
 
@@ -58,6 +59,7 @@ class DocksIconItem {
   void Tap();
 
   SceneUpIcon* owner_ = nullptr;
+  engine::Connection tap_;
   engine::tween::Tween bob_;
   engine::tween::Tween fill_;
 };

@@ -18,7 +18,7 @@ ParksIconItem::ParksIconItem(engine::Node& item, int id, OVPark* park, SceneUpIc
   UpIconIcon = Child(item, "UpIcon/Icon/Icon");
   UpIconBtn = ButtonAt(item, "UpIcon/Icon/Button");
   if (Icon) bob_ = StartBob(*Icon);
-  if (UpIconBtn) UpIconBtn->AddClickHandler([this] { Tap(); });
+  if (UpIconBtn) tap_ = UpIconBtn->onClick.Add([this] { Tap(); });
   Show(UpIconIcon, false);
 }
 

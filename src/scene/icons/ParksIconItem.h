@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connection.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/TrackedRef.h"
 
@@ -46,6 +47,7 @@ class ParksIconItem {
   void Tap();
 
   SceneUpIcon* owner_ = nullptr;
+  engine::Connection tap_;
   engine::tween::Tween bob_;
 };
 
