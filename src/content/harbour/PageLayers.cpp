@@ -203,10 +203,14 @@ void AddGoldBurst(Node& layer) {
   coins.gravity = 1500.0f;
   coins.endSizeFactor = 0.8f;
   coins.endAlphaFactor = 0.4f;
+  EmitterSettings inner = coins;
+  inner.startSpeed = 750.0f;
+  inner.burstCount = inner.maxParticles = 36;
+  inner.startSize = 46.0f;
   EmitterSettings glints = CanvasBurst(palette::Lemon, 30, 900.0f, 26.0f, 1.0f);
   glints.gravity = 600.0f;
   view->goldEffect =
-      PageBurst(layer, "GoldEffect", Orvane::GoldBigEffectView::kScale, {coins, glints});
+      PageBurst(layer, "GoldEffect", Orvane::GoldBigEffectView::kScale, {coins, inner, glints});
   view->AddListening();
 }
 

@@ -256,10 +256,12 @@ std::unique_ptr<engine::Node> BuildKTPage() {
 
   Node* popup = Fill(*main, "Popup");
   Fill(*Fill(*popup, "Flutter"), "DecorationEffect");
+  // The icons under the bursts and the tap effect, which draw over everything but the
+  // tutorial's hints.
+  harbour::AddSceneIcons(*Fill(*popup, "SceneUpIcon"));
   harbour::AddGoldBurst(*Fill(*popup, "GetGoldBigEffect"));
   harbour::AddDiamondBurst(*Fill(*popup, "GetDiamondBigEffect"));
   harbour::AddClickEffects(*Fill(*popup, "ClickEffect"));
-  harbour::AddSceneIcons(*Fill(*popup, "SceneUpIcon"));
   BuildNewHandWindow(*popup);
   return root;
 }

@@ -16,6 +16,7 @@
 #include "content/scenes/GameScenes.h"
 #include "content/showcase/scene/UiAtlas.h"
 #include "core/ControllerManager.h"
+#include "core/EventCenter.h"
 #include "core/ObjPool.h"
 #include "core/ui/UIManager.h"
 #include "data/BigNumber.h"
@@ -25,6 +26,7 @@
 #include "data/UserGameData.h"
 #include "data/Utils.h"
 #include "economy/EconomyRecords.h"
+#include "economy/OVAd.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -86,6 +88,9 @@ struct Shot {
   bool wide = false;
   // The park shown (with rigZ at its slot).
   int park = 0;
+  // When set, done once the view is in place, and the picture taken `actSeconds` later.
+  std::function<void(Orvane::KTGameCtr&)> act = nullptr;
+  double actSeconds = 0.0;
 };
 
 void Prepare(const Save& s) {
@@ -203,6 +208,17 @@ std::vector<Shot> Shots() {
     s.gold = c.gold;
     shots.push_back({c.name, s, 3.0, Orvane::KTInputReceiver::Mul[3], nullptr, false, 1});
   }
+  // The reward prop drifting over the port, and the burst of gold that its reward brings.
+  Shot prop{"reward-prop", rich, 40.0, 0.0f, BoatsBerthed(6)};
+  prop.act = [](Orvane::KTGameCtr&) { Orvane::KTGameCtr::OVad->FlutterPropEffect.Invoke(20); };
+  prop.actSeconds = 5.0;
+  shots.push_back(prop);
+  Shot burst{"gold-burst", rich, 40.0, 0.0f, BoatsBerthed(6)};
+  burst.act = [](Orvane::KTGameCtr&) {
+    Orvane::EventCenter::Broadcast(Orvane::EGameEvent::BigGoldEffectPlay);
+  };
+  burst.actSeconds = 0.4;
+  shots.push_back(burst);
   Save all = threeDocks;
   all.parks = 4;
   all.seatLevels = {kStageSeatLevel[3], kStageSeatLevel[2], kStageSeatLevel[1], kStageSeatLevel[0]};
@@ -276,6 +292,10 @@ bool Take(const Shot& shot, const std::filesystem::path& out) {
   }
   // One more frame so that everything stands where the camera now looks.
   engine.RunFrame(kFrame);
+  if (shot.act) {
+    shot.act(*game);
+    for (double extra = 0.0; extra < shot.actSeconds; extra += kFrame) engine.RunFrame(kFrame);
+  }
   const bool ok = engine::platform::RenderOffscreen(out / (shot.name + ".png"));
   engine.NotifyQuit();
   return ok;
