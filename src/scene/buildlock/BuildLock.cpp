@@ -27,9 +27,9 @@ void BuildLock::InIt(KTGameCtr& ctr) { gameCtr = &ctr; }
 OVParkManager* BuildLock::Parks() const { return gameCtr ? gameCtr->factoryManager : nullptr; }
 
 BuildLock::State BuildLock::CurrentState() const {
-  const OVParkManager* parks = Parks();
+  OVParkManager* parks = Parks();
   if (!parks || parks->NextParkID() == 0) return State::Open;
-  const OVManagerData& record = const_cast<OVParkManager*>(parks)->Record();
+  const OVManagerData& record = parks->Record();
   if (record.NextParkComplete) return State::Complete;
   if (record.NextParkMaking) return State::Making;
   if (record.UnLock) return State::ForSale;
