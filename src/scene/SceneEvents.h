@@ -16,6 +16,7 @@ class Node;
 namespace Orvane {
 
 class OVDock;
+class BuildLock;
 class OVPark;
 class SceneCustomer;
 
@@ -59,6 +60,13 @@ struct SceneEventSignature<EGameEvent::DecorationEffectPlay> {
 template <>
 struct SceneEventSignature<EGameEvent::DecorationStartCreatorModel> {
   using Type = void(OVGameConfig::DecorationType, engine::Node*);
+};
+
+// The build site tells the build-lock window which panel to show: "1" for sale, "2" being
+// built, "3" built, "" none; and the site whose anchors the panels follow.
+template <>
+struct SceneEventSignature<EGameEvent::BuildLock> {
+  using Type = void(std::string, BuildLock*);
 };
 
 namespace scene_events_detail {

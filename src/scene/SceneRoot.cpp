@@ -7,6 +7,7 @@
 #include "engine/paths/PathGraph.h"
 #include "engine/scene/Node.h"
 #include "scene/SceneGame.h"
+#include "scene/buildlock/SceneBuildLock.h"
 #include "scene/figures/CustomerManager.h"
 #include "scene/figures/SceneCustomer.h"
 #include "scene/park/ScenePark.h"
@@ -38,6 +39,8 @@ void SceneRoot::Init(KTGameCtr& controller, std::function<void()> onLoadingFinis
     }
   }
   connections_ += ParkManagerOf(controller).CreatorNewPark.Add(this, &SceneRoot::InitPark);
+  buildSite = node().GetComponentInChildren<SceneBuildLock>();
+  if (buildSite) buildSite->InIt(controller, parkRoot);
   if (onLoadingFinish) onLoadingFinish();
 }
 
@@ -72,6 +75,7 @@ void SceneRoot::KillCustomer(const CustomerPtr& customer) {
 void SceneRoot::InItWindComplete() {
   if (scenePort) scenePort->InItWindComplete();
   for (ScenePark* park : sceneParks) park->InItWindComplete();
+  if (buildSite) buildSite->InItWindComplete();
 }
 
 void SceneRoot::OnDestroy() { CustomerManager::Clear(); }

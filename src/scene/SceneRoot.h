@@ -11,6 +11,7 @@
 namespace Orvane {
 
 class OVPark;
+class SceneBuildLock;
 class ScenePark;
 class ScenePort;
 
@@ -27,6 +28,8 @@ class SceneRoot : public engine::Component, public ISceneRoot {
   int curParkindex = 0;
   std::vector<ScenePark*> sceneParks;
   ScenePort* scenePort = nullptr;
+  // The next park's construction site, when the scene has one.
+  SceneBuildLock* buildSite = nullptr;
 
   void Init(KTGameCtr& controller, std::function<void()> onLoadingFinish) override;
   void InItWindComplete() override;

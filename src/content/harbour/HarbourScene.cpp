@@ -4,6 +4,7 @@
 
 #include "config/OVGameConfig.h"
 #include "content/harbour/Boats.h"
+#include "content/harbour/BuildSite.h"
 #include "content/harbour/Builder.h"
 #include "content/harbour/EffectLayers.h"
 #include "content/harbour/Effects.h"
@@ -221,6 +222,7 @@ void BuildHarbour(engine::Scene& scene) {
   root->AddComponent<Orvane::SceneRoot>()->EndPoint = graph::EndPoint();
   BuildPort(*root);
   BuildParks(*root);
+  AddBuildSite(*root);
 }
 
 void RegisterHarbourPrefabs() {
@@ -231,6 +233,7 @@ void RegisterHarbourPrefabs() {
   RegisterExtraPrefabs();
   RegisterEffectPrefabs();
   RegisterEffectWidgets();
+  RegisterBuildSitePrefabs();
 }
 
 }  // namespace content::harbour

@@ -1,5 +1,6 @@
 #include "content/hud/KTPageLayout.h"
 #include "content/harbour/EffectLayers.h"
+#include "content/harbour/PageLayers.h"
 
 #include <array>
 #include <string>
@@ -249,15 +250,18 @@ std::unique_ptr<engine::Node> BuildKTPage() {
   harbour::AddGoldNumbers(*Fill(*full, "Numtweens"));
   harbour::AddMoodBubbles(*Fill(*full, "RoleExpressions"));
   Fill(*baseUI, "BuildLockView");
-  Fill(*baseUI, "FlutterPropEffect");
+  harbour::AddFlutterProp(*Fill(*baseUI, "FlutterPropEffect"));
   BuildTop(*baseUI);
   BuildBottom(*baseUI);
 
   Node* popup = Fill(*main, "Popup");
   Fill(*Fill(*popup, "Flutter"), "DecorationEffect");
-  Fill(*popup, "GetGoldBigEffect");
-  Fill(*popup, "ClickEffect");
-  Fill(*popup, "SceneUpIcon");
+  // The icons under the bursts and the tap effect, which draw over everything but the
+  // tutorial's hints.
+  harbour::AddSceneIcons(*Fill(*popup, "SceneUpIcon"));
+  harbour::AddGoldBurst(*Fill(*popup, "GetGoldBigEffect"));
+  harbour::AddDiamondBurst(*Fill(*popup, "GetDiamondBigEffect"));
+  harbour::AddClickEffects(*Fill(*popup, "ClickEffect"));
   BuildNewHandWindow(*popup);
   return root;
 }

@@ -16,14 +16,17 @@
 #include "content/scenes/GameScenes.h"
 #include "content/showcase/scene/UiAtlas.h"
 #include "core/ControllerManager.h"
+#include "core/EventCenter.h"
 #include "core/ObjPool.h"
 #include "core/ui/UIManager.h"
+#include "data/BigNumber.h"
 #include "data/Encryption.h"
 #include "data/GameData.h"
 #include "data/PlayerprefsDataService.h"
 #include "data/UserGameData.h"
 #include "data/Utils.h"
 #include "economy/EconomyRecords.h"
+#include "economy/OVAd.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -65,6 +68,12 @@ struct Save {
   std::vector<int> seatLevels = {1};
   int queueLevel = 1;
   int towerLevel = 1;
+  // The next park's build site: 0 not offered, 1 for sale, 2 being built, 3 built.
+  int site = 0;
+  // How far the build has come (while being built).
+  float built = 0.0f;
+  // The player's gold; below zero leaves a new game's.
+  int gold = -1;
 };
 
 struct Shot {
@@ -79,6 +88,9 @@ struct Shot {
   bool wide = false;
   // The park shown (with rigZ at its slot).
   int park = 0;
+  // When set, done once the view is in place, and the picture taken `actSeconds` later.
+  std::function<void(Orvane::KTGameCtr&)> act = nullptr;
+  double actSeconds = 0.0;
 };
 
 void Prepare(const Save& s) {
@@ -96,6 +108,14 @@ void Prepare(const Save& s) {
   port.SaveData();
   auto& parks = GameData::Instance().GetSingle<Orvane::OVManagerData>();
   parks.ParkCounter = s.parks;
+  parks.UnLock = s.site > 0;
+  parks.NextParkMaking = s.site == 2;
+  parks.NextParkComplete = s.site == 3;
+  if (s.site == 2) {
+    const int next = OVGameConfig::DefaultParkID[static_cast<std::size_t>(s.parks)];
+    parks.NextParkMakeTime = static_cast<int>(
+        s.built * static_cast<float>(OVGameConfig::GetParkConfig(next).UnlockTime) * 0.01f);
+  }
   parks.SaveData();
   for (int p = 0; p < s.parks; ++p) {
     auto& park = GameData::Instance().Get<Orvane::OVParkData>(
@@ -108,6 +128,7 @@ void Prepare(const Save& s) {
   }
   auto& user = GameData::Instance().UserGameData();
   user.Level = 30;
+  if (s.gold >= 0) user.SetGold(Orvane::BigNumber(s.gold));
   user.SaveData();
   Orvane::PlayerprefsDataService::UpdateDataList();
 }
@@ -165,6 +186,39 @@ std::vector<Shot> Shots() {
           {name, s, 70.0 + 25.0 * p, Orvane::ScenePlace::kParkSlots[p], RidersOn(p), false, p});
     }
   }
+  // The icons over the docks, with gold enough for their red dots.
+  Save rich = threeDocks;
+  rich.gold = 100000000;
+  shots.push_back({"port-icons", rich, 40.0, 0.0f, BoatsBerthed(6)});
+  // The second park's build site at each of its stages, the first park open before it.
+  struct SiteShot {
+    const char* name;
+    int site;
+    float built;
+    int gold;
+  };
+  for (const SiteShot& c :
+       {SiteShot{"site-for-sale", 1, 0.0f, 0},
+        SiteShot{"site-for-sale-affordable", 1, 0.0f, 100000000},
+        SiteShot{"site-building-first", 2, 0.2f, 0}, SiteShot{"site-building-second", 2, 0.7f, 0},
+        SiteShot{"site-built", 3, 0.0f, 0}}) {
+    Save s = threeDocks;
+    s.site = c.site;
+    s.built = c.built;
+    s.gold = c.gold;
+    shots.push_back({c.name, s, 3.0, Orvane::KTInputReceiver::Mul[3], nullptr, false, 1});
+  }
+  // The reward prop drifting over the port, and the burst of gold that its reward brings.
+  Shot prop{"reward-prop", rich, 40.0, 0.0f, BoatsBerthed(6)};
+  prop.act = [](Orvane::KTGameCtr&) { Orvane::KTGameCtr::OVad->FlutterPropEffect.Invoke(20); };
+  prop.actSeconds = 5.0;
+  shots.push_back(prop);
+  Shot burst{"gold-burst", rich, 40.0, 0.0f, BoatsBerthed(6)};
+  burst.act = [](Orvane::KTGameCtr&) {
+    Orvane::EventCenter::Broadcast(Orvane::EGameEvent::BigGoldEffectPlay);
+  };
+  burst.actSeconds = 0.4;
+  shots.push_back(burst);
   Save all = threeDocks;
   all.parks = 4;
   all.seatLevels = {kStageSeatLevel[3], kStageSeatLevel[2], kStageSeatLevel[1], kStageSeatLevel[0]};
@@ -238,6 +292,10 @@ bool Take(const Shot& shot, const std::filesystem::path& out) {
   }
   // One more frame so that everything stands where the camera now looks.
   engine.RunFrame(kFrame);
+  if (shot.act) {
+    shot.act(*game);
+    for (double extra = 0.0; extra < shot.actSeconds; extra += kFrame) engine.RunFrame(kFrame);
+  }
   const bool ok = engine::platform::RenderOffscreen(out / (shot.name + ".png"));
   engine.NotifyQuit();
   return ok;

@@ -14,8 +14,11 @@
 #include "hud/bars/UIButtomBar.h"
 #include "hud/bars/UITopBar.h"
 #include "hud/page/KTInputReceiver.h"
+#include "hud/widgets/FeatureDoor.h"
+#include "scene/effects/FlutterPropEffect.h"
 #include "scene/effects/NumTweens.h"
 #include "scene/effects/RoleExpressions.h"
+#include "scene/icons/SceneUpIcon.h"
 
 namespace Orvane {
 
@@ -82,6 +85,8 @@ bool KTPage::FindObj() {
   mDecorationRedDot = node().Find("Maingame/BaseUI/Top/TopBar/Right/DecorationRedDot");
   mSceneUpIcon = node().Find("Maingame/Popup/SceneUpIcon");
   mflutterPropEffect = node().Find("Maingame/BaseUI/FlutterPropEffect");
+  mSceneIcons = ComponentAt<SceneUpIcon>(node(), "Maingame/Popup/SceneUpIcon");
+  mFlutterProp = ComponentAt<FlutterPropEffect>(node(), "Maingame/BaseUI/FlutterPropEffect");
   mLeftView = node().Find("Maingame/BaseUI/Top/TopBar/Left");
   mRightView = node().Find("Maingame/BaseUI/Top/TopBar/Right");
   if (!mUIButtomBar || !mKTInputReceiver || !mUITopBar || !mNewHandWindow) {
@@ -95,6 +100,14 @@ void KTPage::InIt() {
   mKTInputReceiver->InIt(*m_game);
   mUIButtomBar->InIt(*m_game, *this);
   mUITopBar->InIt(*m_game, *mKTInputReceiver.Get());
+  if (SceneUpIcon* icons = mSceneIcons.Get()) {
+    // A window that is not in this build yet tells the player so.
+    icons->openWindow = [](const std::string& name, const engine::Value& arg) {
+      FeatureDoor::OpenWindow(name, arg);
+    };
+    icons->InIt(*m_game);
+  }
+  if (FlutterPropEffect* prop = mFlutterProp.Get()) prop->InIt(*m_game);
   mNewHandWindow->InIt(*m_game);
 }
 
@@ -103,6 +116,8 @@ void KTPage::AddListening() {
   mUITopBar->AddListening();
   mNewHandWindow->AddListening();
   if (NumTweens* numbers = mEarnNumTween.Get()) numbers->AddListening();
+  if (SceneUpIcon* icons = mSceneIcons.Get()) icons->AddListening();
+  if (FlutterPropEffect* prop = mFlutterProp.Get()) prop->AddListening();
   if (RoleExpressions* moods = mRoleExpressions.Get()) moods->AddListening();
   m_listening += EventCenter::AddListener<bool>(EGameEvent::NoUIView,
                                                 [this](const bool& on) { NoUIView(on); });
@@ -115,6 +130,8 @@ void KTPage::RemoveListening() {
   if (NewHandWindow* hints = mNewHandWindow.Get()) hints->RemoveListening();
   if (NumTweens* numbers = mEarnNumTween.Get()) numbers->RemoveListening();
   if (RoleExpressions* moods = mRoleExpressions.Get()) moods->RemoveListening();
+  if (SceneUpIcon* icons = mSceneIcons.Get()) icons->RemoveListening();
+  if (FlutterPropEffect* prop = mFlutterProp.Get()) prop->RemoveListening();
   m_listening.Disconnect();
 }
 
@@ -175,6 +192,8 @@ void KTPage::ActiveViewNewHand() {
   const bool v = TutorialComplete() && GMIsOpenView;
   Show(mLeftView.Get(), v);
   Show(mRightView.Get(), v);
+  // The scene's icons can be tapped only after the tutorial.
+  if (SceneUpIcon* icons = mSceneIcons.Get()) icons->SetDate(v);
 }
 
 void KTPage::NoUIView(bool boo) {

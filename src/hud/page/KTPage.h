@@ -13,11 +13,13 @@ class Node;
 namespace Orvane {
 
 class AudioPlayer;
+class FlutterPropEffect;
 class KTGameCtr;
 class KTInputReceiver;
 class NewHandWindow;
 class NumTweens;
 class RoleExpressions;
+class SceneUpIcon;
 class UIButtomBar;
 class UITopBar;
 
@@ -96,6 +98,8 @@ class KTPage : public UIPage {
   engine::ui::TrackedRef<engine::Node> mDecorationRedDot;
   engine::ui::TrackedRef<engine::Node> mSceneUpIcon;
   engine::ui::TrackedRef<engine::Node> mflutterPropEffect;
+  engine::ui::TrackedRef<SceneUpIcon> mSceneIcons;
+  engine::ui::TrackedRef<FlutterPropEffect> mFlutterProp;
   engine::ui::TrackedRef<engine::Node> mLeftView;
   engine::ui::TrackedRef<engine::Node> mRightView;
   engine::Connections m_listening;
