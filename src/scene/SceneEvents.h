@@ -61,6 +61,14 @@ struct SceneEventSignature<EGameEvent::DecorationStartCreatorModel> {
   using Type = void(OVGameConfig::DecorationType, engine::Node*);
 };
 
+// The build site of the next park announces its state ("1" for sale, "2" building, "3"
+// built, "" otherwise) with its node, which holds the anchors "LockPoint", "RuntimePoint" and
+// "CompletePoint" and answers the message "SetDate" by drawing and announcing itself again.
+template <>
+struct SceneEventSignature<EGameEvent::BuildLock> {
+  using Type = void(std::string, engine::Node*);
+};
+
 namespace scene_events_detail {
 template <typename Sig>
 struct Signature;

@@ -14,6 +14,8 @@
 #include "hud/bars/UIButtomBar.h"
 #include "hud/bars/UITopBar.h"
 #include "hud/page/KTInputReceiver.h"
+#include "hud/windows/buildlock/BuildLockView.h"
+#include "hud/windows/production/ProductionView.h"
 #include "scene/effects/NumTweens.h"
 #include "scene/effects/RoleExpressions.h"
 
@@ -79,6 +81,8 @@ bool KTPage::FindObj() {
   mEarnNumTween = ComponentAt<NumTweens>(node(), "Maingame/BaseUI/Full/Numtweens");
   mRoleExpressions = ComponentAt<RoleExpressions>(node(), "Maingame/BaseUI/Full/RoleExpressions");
   mProductionView = node().Find("Maingame/BaseUI/Buttom/LeftBar/Production");
+  mProduction = ComponentAt<ProductionView>(node(), "Maingame/BaseUI/Buttom/LeftBar/Production");
+  mBuildLockView = ComponentAt<BuildLockView>(node(), "Maingame/BaseUI/BuildLockView");
   mDecorationRedDot = node().Find("Maingame/BaseUI/Top/TopBar/Right/DecorationRedDot");
   mSceneUpIcon = node().Find("Maingame/Popup/SceneUpIcon");
   mflutterPropEffect = node().Find("Maingame/BaseUI/FlutterPropEffect");
@@ -96,12 +100,15 @@ void KTPage::InIt() {
   mUIButtomBar->InIt(*m_game, *this);
   mUITopBar->InIt(*m_game, *mKTInputReceiver.Get());
   mNewHandWindow->InIt(*m_game);
+  if (ProductionView* production = mProduction.Get()) production->InIt(*m_game);
+  if (BuildLockView* site = mBuildLockView.Get()) site->InIt(*m_game);
 }
 
 void KTPage::AddListening() {
   if (m_listening.Count() > 0) return;
   mUITopBar->AddListening();
   mNewHandWindow->AddListening();
+  if (BuildLockView* site = mBuildLockView.Get()) site->AddListening();
   if (NumTweens* numbers = mEarnNumTween.Get()) numbers->AddListening();
   if (RoleExpressions* moods = mRoleExpressions.Get()) moods->AddListening();
   m_listening += EventCenter::AddListener<bool>(EGameEvent::NoUIView,
@@ -113,6 +120,7 @@ void KTPage::AddListening() {
 void KTPage::RemoveListening() {
   if (UITopBar* top = mUITopBar.Get()) top->RemoveListening();
   if (NewHandWindow* hints = mNewHandWindow.Get()) hints->RemoveListening();
+  if (BuildLockView* site = mBuildLockView.Get()) site->RemoveListening();
   if (NumTweens* numbers = mEarnNumTween.Get()) numbers->RemoveListening();
   if (RoleExpressions* moods = mRoleExpressions.Get()) moods->RemoveListening();
   m_listening.Disconnect();
@@ -134,9 +142,14 @@ void KTPage::SwitchFactory(int index) {
   if (CanParkUnlock(index)) return;
   mUIButtomBar->SwitchFactory(index);
   mUITopBar->SwitchFactory(index);
+  if (ProductionView* production = mProduction.Get()) production->SwitchFactory(index);
 }
 
-void KTPage::FinishSwitchFactory(int index) { FinishSwitchFactorynewHand(index); }
+void KTPage::FinishSwitchFactory(int index) {
+  FinishSwitchFactorynewHand(index);
+  ProductionView* production = mProduction.Get();
+  if (production && !CanParkUnlock(index)) production->FinishSwitchFactory(index);
+}
 
 void KTPage::SwitchFactorynewHand(int index) {
   NewHandCtr* tutorial = NewHandCtr::Of(*m_game);

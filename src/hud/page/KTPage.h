@@ -13,10 +13,12 @@ class Node;
 namespace Orvane {
 
 class AudioPlayer;
+class BuildLockView;
 class KTGameCtr;
 class KTInputReceiver;
 class NewHandWindow;
 class NumTweens;
+class ProductionView;
 class RoleExpressions;
 class UIButtomBar;
 class UITopBar;
@@ -93,6 +95,8 @@ class KTPage : public UIPage {
   engine::ui::TrackedRef<NumTweens> mEarnNumTween;
   engine::ui::TrackedRef<RoleExpressions> mRoleExpressions;
   engine::ui::TrackedRef<engine::Node> mProductionView;
+  engine::ui::TrackedRef<ProductionView> mProduction;
+  engine::ui::TrackedRef<BuildLockView> mBuildLockView;
   engine::ui::TrackedRef<engine::Node> mDecorationRedDot;
   engine::ui::TrackedRef<engine::Node> mSceneUpIcon;
   engine::ui::TrackedRef<engine::Node> mflutterPropEffect;
