@@ -35,7 +35,8 @@ std::unique_ptr<Node> BuildRow() {
   Sprite(*row, "panel")->color = kRowTint;
   Node* iconPlate = At(*row, "IconPlate", {0, 0.5f}, {22.0f, 0.0f}, {156.0f, 156.0f});
   Sprite(*iconPlate, "round_white");
-  item->Icon = Sprite(*At(*iconPlate, "Icon", {0.5f, 0.5f}, {0, 4.0f}, {120.0f, 120.0f}), "");
+  item->Icon =
+      Sprite(*At(*iconPlate, "Icon", {0.5f, 0.5f}, {0, 4.0f}, {120.0f, 120.0f}), "FrequencyLv");
   item->text = Label(*At(*row, "Text", {0, 0.5f}, {200.0f, 34.0f}, {360.0f, 64.0f}), "", 46, kInk,
                      ui::TextAnchor::MiddleLeft);
   Node* ticket = At(*row, "Ticket", {0, 0.5f}, {200.0f, -36.0f}, {360.0f, 56.0f});

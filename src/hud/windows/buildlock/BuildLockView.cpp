@@ -27,6 +27,8 @@ void Show(engine::Node* node, bool on) {
 
 bool Shown(const engine::Node* node) { return node && node->ActiveSelf(); }
 
+constexpr float kUnitsPerMinute = 60.0f * 1000.0f;
+
 }  // namespace
 
 void BuildLockView::InIt(KTGameCtr& g) {
@@ -79,7 +81,8 @@ void BuildLockView::SetDate(const std::string& state) {
     if (BtnText && !skips.empty()) {
       const std::size_t i = std::min<std::size_t>(static_cast<std::size_t>(std::max(record->AD, 0)),
                                                   skips.size() - 1);
-      const float minutes = OVGameConfig::BaseTimeUnit * static_cast<float>(skips[i]) / 60.0f;
+      // The table counts time units of 1 ms; the caption says minutes.
+      const float minutes = static_cast<float>(skips[i]) / kUnitsPerMinute;
       BtnText->SetText(
           Localization::Instance().GetValue("BuildLock.Time", {NumUtils::FloatToString(minutes)}));
     }
