@@ -59,7 +59,7 @@ void BuildBuildLockView(Node& holder) {
   Sprite(*At(*buildBtn, "Play", {0, 0.5f}, {20.0f, 6.0f}, {84.0f, 84.0f}), "glyph_play");
   view->BtnText =
       Label(*Rect(*buildBtn, "BtnText", {0, 0}, {1, 1}, {0.5f, 0.5f}, {44.0f, 6.0f}, {-120.0f, 0}),
-            "", 42, kWhite);
+            "", 34, kWhite);
   view->BuildGray = GreyCover(*buildBtn);
 
   // Built: open the park.

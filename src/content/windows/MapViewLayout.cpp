@@ -35,7 +35,7 @@ std::unique_ptr<Node> BuildEntry() {
   Sprite(*entry, "panel")->color = engine::Color::FromHex(0xF1F4F8);
   item->Icon = Sprite(*At(*entry, "Icon", {0, 0.5f}, {20.0f, 0.0f}, {170.0f, 170.0f}), "103001");
   item->IconText =
-      Sprite(*At(*entry, "IconText", {0, 1}, {206.0f, -14.0f}, {400.0f, 76.0f}), "Text103001");
+      Sprite(*At(*entry, "IconText", {0, 1}, {206.0f, -14.0f}, {400.0f, 62.0f}), "Text103001");
   item->IconText->preserveAspect = true;
   item->mName = Label(*At(*entry, "mName", {0, 0.5f}, {214.0f, -40.0f}, {400.0f, 60.0f}), "", 40,
                       kInk, ui::TextAnchor::MiddleLeft);

@@ -20,7 +20,7 @@ void BuildProductionView(Node& holder) {
   view->Scale = scale;
   view->Icon = Sprite(*At(*scale, "Icon", {0, 0.5f}, {0.0f, 0.0f}, {104.0f, 104.0f}), "103001");
   view->IconText =
-      Sprite(*At(*scale, "IconText", {0, 1}, {112.0f, -4.0f}, {200.0f, 40.0f}), "Text103001");
+      Sprite(*At(*scale, "IconText", {0, 1}, {108.0f, -2.0f}, {206.0f, 48.0f}), "Text103001");
   view->IconText->preserveAspect = true;
   Node* income = At(*scale, "Income", {0, 0}, {112.0f, 10.0f}, {200.0f, 50.0f});
   Sprite(*At(*income, "Coin", {0, 0.5f}, {0.0f, 0.0f}, {44.0f, 44.0f}), "Coin");

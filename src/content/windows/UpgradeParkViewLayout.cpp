@@ -70,7 +70,7 @@ std::unique_ptr<Node> BuildRow() {
 }  // namespace
 
 std::unique_ptr<Node> BuildUpgradeParkView() {
-  const float height = 300.0f + 3.0f * kRowSize.y + 2.0f * kRowSpacing + 60.0f;
+  const float height = 270.0f + 3.0f * kRowSize.y + 2.0f * kRowSpacing + 60.0f;
   WindowFrame frame = MakeWindowFrame(Orvane::UpgradeParkView::kName, {960.0f, height}, -40.0f);
   auto* window = frame.root->AddComponent<Orvane::UpgradeParkView>();
   window->bgImage = frame.backdrop;
@@ -80,10 +80,12 @@ std::unique_ptr<Node> BuildUpgradeParkView() {
   window->TitleIcon = title.icon;
   window->TitleIconText = title.lettering;
   window->tMP = Label(*title.name, "", 40, kSubtle);
-  Caption(*At(*frame.panel, "Hint", {0.5f, 1.0f}, {0.0f, -228.0f}, {820.0f, 52.0f}),
+  // The lettering above already carries the park's name.
+  title.name->SetActive(false);
+  Caption(*At(*frame.panel, "Hint", {0.5f, 1.0f}, {0.0f, -196.0f}, {820.0f, 52.0f}),
           "ParkView.Hint", 36, kSubtle);
   Node* content =
-      Rect(*frame.panel, "Content", {0, 0}, {1, 1}, {0.5f, 1.0f}, {0, -300.0f}, {0, -300.0f});
+      Rect(*frame.panel, "Content", {0, 0}, {1, 1}, {0.5f, 1.0f}, {0, -270.0f}, {0, -270.0f});
   Node* bg = Fill(*content, "bg");
   window->Group = Rect(*bg, "Group", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, 0},
                        {kRowSize.x, 3.0f * kRowSize.y + 2.0f * kRowSpacing});

@@ -85,9 +85,9 @@ TEST_F(MapAndProductionTest, AParkWhoseLevelIsReachedLeadsToItsBuildSite) {
                                            "IsSkipMap":true,"IsModify":false})"}}));
   ASSERT_TRUE(OpenMap());
   EXPECT_FALSE(Run().IsShown(kMap, Entry(3) + "/Gray"));
-  EXPECT_EQ(
-      Run().TextIn(kMap, Entry(3) + "/Earnings/EarningsText"),
-      "<color=#28DB96>" + Orvane::Localization::Instance().GetValue("Map.Min", {""}) + "</color>");
+  // Not built yet: nothing earned, so no income line.
+  EXPECT_TRUE(Run().IsShown(kMap, Entry(3) + "/Earnings"));
+  EXPECT_EQ(Run().TextIn(kMap, Entry(3) + "/Earnings/EarningsText"), "");
   ASSERT_TRUE(Run().Tap(kMap, Entry(3) + "/Btn"));
   ASSERT_TRUE(ArrivesAt(3));
 }

@@ -3,6 +3,7 @@
 #include "PlaceWindows.h"
 #include "economy/OVPark.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "hud/windows/park/UpgradeParkView.h"
 
 namespace {
@@ -31,6 +32,9 @@ TEST_F(ParkWindowTest, EachRowBuysItsTrackForThePriceItShows) {
   OpenWindow(kWindow, kPark);
   ASSERT_NE(Run().Window(kWindow), nullptr);
   EXPECT_EQ(Run().TextIn(kWindow, "Panel/Title"), "Pirate Ship Park");
+  EXPECT_EQ(
+      Run().Part(kWindow, "Panel/TitleIconText")->GetComponent<engine::ui::Image>()->SpriteName(),
+      "Text101001_en");
   for (int i = 0; i < 3; ++i) {
     const auto type = UpgradeParkView::kRows[static_cast<std::size_t>(i)].type;
     SCOPED_TRACE(UpgradeParkView::kRows[static_cast<std::size_t>(i)].key);

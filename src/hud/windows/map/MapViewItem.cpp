@@ -24,11 +24,15 @@ void MapViewItem::SetDate(int id, const std::string& value, bool reachable, int 
   const Localization& texts = Localization::Instance();
   PlaceArt::SetSprite(Icon, PlaceArt::IconSprite(id));
   PlaceArt::SetSprite(IconText, PlaceArt::LetteringSprite(id));
+  PlaceArt::FitLettering(IconText, kLetteringWidth);
   const std::string name = PlaceArt::Name(id);
   PlaceArt::SetText(mName, name);
   PlaceArt::SetText(EarningsName, name);
-  PlaceArt::SetText(EarningsText, "<color=#" + color[reachable ? 1 : 0] + ">" +
-                                      texts.GetValue("Map.Min", {value}) + "</color>");
+  // A park reached but not built yet earns nothing: no income line.
+  PlaceArt::SetText(EarningsText, value.empty()
+                                      ? std::string()
+                                      : "<color=#" + color[reachable ? 1 : 0] + ">" +
+                                            texts.GetValue("Map.Min", {value}) + "</color>");
   PlaceArt::SetText(BtnText, reachable ? texts.GetValue("Map.Visit")
                                        : texts.GetValue("Map.Lock", {std::to_string(need)}));
   Show(TheSelected, selected);

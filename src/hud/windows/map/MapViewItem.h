@@ -36,6 +36,8 @@ class MapViewItem : public engine::Component {
   ButtonClickScaleEffect* effect = nullptr;
   // Colours of the income text: [0] locked, [1] reachable.
   std::array<std::string, 2> color = {"74A1F5", "28DB96"};
+  // The widest the lettering may be.
+  static constexpr float kLetteringWidth = 400.0f;
 
   // Draws the place `id`: its income text `value` ("" while not built), whether it can be
   // visited, the level it needs and whether it is the place on screen.

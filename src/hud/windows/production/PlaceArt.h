@@ -19,6 +19,9 @@ struct PlaceArt {
   // Sets the image's sprite when it differs (a missing image is skipped).
   static void SetSprite(engine::ui::Image* image, const std::string& sprite);
   static void SetText(engine::ui::Text* label, const std::string& text);
+  // Gives a lettering its sprite's proportions at the rectangle's height, at most maxWidth
+  // wide, so that it starts where its rectangle's pivot is.
+  static void FitLettering(engine::ui::Image* image, float maxWidth);
 };
 
 }  // namespace Orvane

@@ -53,6 +53,7 @@ void ProductionView::FinishSwitchFactory(int i) {
   if (id == 0) return;
   PlaceArt::SetSprite(Icon, PlaceArt::IconSprite(id));
   PlaceArt::SetSprite(IconText, PlaceArt::LetteringSprite(id));
+  PlaceArt::FitLettering(IconText, kLetteringWidth);
 }
 
 void ProductionView::DrawIncome() {

@@ -22,6 +22,8 @@ class KTGameCtr;
 class ProductionView : public engine::Component {
  public:
   static constexpr float kRefreshSeconds = 0.5f;
+  // The widest the lettering may be.
+  static constexpr float kLetteringWidth = 206.0f;
 
   engine::ui::Image* Icon = nullptr;
   engine::ui::Image* IconText = nullptr;
