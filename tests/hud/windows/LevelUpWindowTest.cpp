@@ -96,6 +96,26 @@ TEST_F(LevelUpWindowTest, ADeclinedVideoLeavesTheWindowOpenAndTakingStillPaysOnc
   EXPECT_EQ(User().GetGold().CompareTo(expected), 0);
 }
 
+TEST_F(LevelUpWindowTest, AVideoTriedAgainAfterADeclinePaysThreeTimes) {
+  engine::Settings::Set(Orvane::AdSettings::kNoFill, true);
+  OpenFromTheTopBar(3);
+  Orvane::BigNumber triple = Game()->player->LevelGoldReward();
+  triple.Multiple(3.0f);
+  ASSERT_TRUE(Run().Tap(kWindow, "Panel/AdBtn"));
+  Run().H().StepSeconds(1.5);
+  ASSERT_NE(Run().Window(kWindow), nullptr);
+  // The ad layer loads a video again after its back-off.
+  engine::Settings::Set(Orvane::AdSettings::kNoFill, false);
+  Run().H().StepSeconds(40.0);
+  Orvane::BigNumber expected = User().GetGold();
+  expected.Add(triple);
+  ASSERT_TRUE(Run().Tap(kWindow, "Panel/AdBtn"));
+  Run().H().StepSeconds(1.5);
+  EXPECT_EQ(Run().Window(kWindow), nullptr);
+  EXPECT_EQ(User().Level, 4);
+  EXPECT_EQ(User().GetGold().CompareTo(expected), 0) << Short(User().GetGold());
+}
+
 TEST_F(LevelUpWindowTest, TheLevelThatReachesTheNextParkOffersIt) {
   struct Case {
     int level;

@@ -119,13 +119,14 @@ void BuildLockView::OnLock() {
 }
 
 void BuildLockView::OnBuild() {
-  if (!game || waitingForAd_ || !game->Game().Shop().QuoteSkipBuild().Affordable()) return;
-  waitingForAd_ = true;
-  AdManager::Instance().ShowRewardAd(kSpeedUpAdScene, [this] {
-    waitingForAd_ = false;
-    if (!game->Game().Shop().TrySkipBuild().Bought()) return;
-    timer = kRuntimeSeconds;
-    RedrawSite();
+  if (!game || !game->Game().Shop().QuoteSkipBuild().Affordable()) return;
+  engine::ui::TrackedRef<BuildLockView> self(this);
+  AdManager::Instance().ShowRewardAd(kSpeedUpAdScene, [self] {
+    BuildLockView* view = self.Get();
+    // The skip is quoted again: a video watched after the last skip or the build buys nothing.
+    if (!view || !view->game->Game().Shop().TrySkipBuild().Bought()) return;
+    view->timer = kRuntimeSeconds;
+    view->RedrawSite();
   });
 }
 

@@ -71,7 +71,6 @@ class BuildLockView : public engine::Component {
   engine::ui::TrackedRef<engine::Node> build_;
   engine::Connection event_;
   engine::Connections buttons_;
-  bool waitingForAd_ = false;
 };
 
 }  // namespace Orvane

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TrackedRef.h"
 #include "game/KTGameCtr.h"
 #include "services/UMManager.h"
 #include "services/ads/AdManager.h"
@@ -32,7 +33,7 @@ void UpgradeRoleView::OnOpen(const engine::Value& arg) {
   if (text) text->SetText(NumUtils::SimpleToNormalValue(reward_));
   if (AdBtntext) AdBtntext->SetText(NumUtils::SimpleToNormalValue(triple_));
   handlers_.Disconnect();
-  waitingForAd_ = false;
+  ++opening_;
   if (CloseBtn) handlers_ += CloseBtn->onClick.Add([this] { OnTake(); });
   if (AdBtn) handlers_ += AdBtn->onClick.Add([this] { OnAd(); });
 }
@@ -40,16 +41,19 @@ void UpgradeRoleView::OnOpen(const engine::Value& arg) {
 void UpgradeRoleView::OnTake() { Take(1.0f); }
 
 void UpgradeRoleView::OnAd() {
-  if (waitingForAd_) return;
-  waitingForAd_ = true;
-  AdManager::Instance().ShowRewardAd(adType, [this] {
-    if (!waitingForAd_ || !IsOpen()) return;
-    Take(kAdFactor);
+  // The first video watched in this opening pays, while the window is still open; a video
+  // that fails can be tried again.
+  const int opening = opening_;
+  engine::ui::TrackedRef<UpgradeRoleView> self(this);
+  AdManager::Instance().ShowRewardAd(adType, [self, opening] {
+    UpgradeRoleView* view = self.Get();
+    if (!view || opening != view->opening_ || !view->IsOpen()) return;
+    view->Take(kAdFactor);
   });
 }
 
 void UpgradeRoleView::Take(float factor) {
-  waitingForAd_ = false;
+  ++opening_;
   if (!game) return;
   const PurchaseOutcome outcome = game->Game().Shop().TryLevelUp(factor);
   if (!outcome.Bought()) {
@@ -61,7 +65,7 @@ void UpgradeRoleView::Take(float factor) {
 
 void UpgradeRoleView::OnClose(const engine::Value& /*arg*/) {
   handlers_.Disconnect();
-  waitingForAd_ = false;
+  ++opening_;
   GameSound::Play("userUpgradeGold");
   EventCenter::Broadcast(EGameEvent::BigGoldEffectPlay);
   if (game && game->IsBuilt()) game->Game().Shop().TryUnlockNextPark();

@@ -52,8 +52,8 @@ class UpgradeRoleView : public UIWindow {
   BigNumber reward_;
   BigNumber triple_;
   engine::Connections handlers_;
-  // The video's reward lands only while the window that asked for it is open.
-  bool waitingForAd_ = false;
+  // Counts the openings and takings: a video pays only in the opening that asked for it, once.
+  int opening_ = 0;
 };
 
 }  // namespace Orvane
