@@ -15,7 +15,7 @@ namespace ui = engine::ui;
 
 namespace {
 
-Node* GreyCover(Node& button) {
+Node* CoverOf(Node& button) {
   Node* grey = Fill(button, "Gray");
   Sprite(*grey, "btn_cover", true)->color = {0.52f, 0.55f, 0.6f, 0.72f};
   grey->SetActive(false);
@@ -43,7 +43,7 @@ void BuildBuildLockView(Node& holder) {
   view->LockPrice =
       Label(*Rect(*price, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {40.0f, 0}, {-140.0f, 0}), "0", 50,
             kWhite);
-  view->LockGray = GreyCover(*lockBtn);
+  view->LockGray = CoverOf(*lockBtn);
 
   // Building: the time left and the speed-up for a video.
   Node* build = At(*panel, "Build", {0.5f, 0.5f}, {0.0f, 0.0f}, {460.0f, 290.0f});
@@ -60,7 +60,7 @@ void BuildBuildLockView(Node& holder) {
   view->BtnText =
       Label(*Rect(*buildBtn, "BtnText", {0, 0}, {1, 1}, {0.5f, 0.5f}, {44.0f, 6.0f}, {-120.0f, 0}),
             "", 34, kWhite);
-  view->BuildGray = GreyCover(*buildBtn);
+  view->BuildGray = CoverOf(*buildBtn);
 
   // Built: open the park.
   Node* complete = At(*panel, "Complete", {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 160.0f});
