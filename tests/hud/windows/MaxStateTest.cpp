@@ -78,6 +78,11 @@ TEST_F(MaxStateTest, EveryPlaceWindowShowsItsLastLevelsWithoutAnErrorLine) {
   EXPECT_EQ(PageText("BaseUI/Buttom/LeftBar/Production/Scale/Income/text"),
             Orvane::Localization::Instance().GetValue(
                 "Map.Min", {Short(Game()->factoryManager->GetPark(101004)->GetOutputPerSecond())}));
+  // The last park's notice.
+  OpenWindow("UpgradeSeatPopup", 101004);
+  EXPECT_EQ(Run().TextIn("UpgradeSeatPopup", "Panel/ParkName"), "Roller Coaster Park");
+  ASSERT_TRUE(Run().Tap("UpgradeSeatPopup", "Panel/OkBtn"));
+  Run().H().Step(2);
   // No site: every park is open.
   EXPECT_FALSE(PageShows("BaseUI/BuildLockView/View"));
 
