@@ -3,7 +3,6 @@
 #include <string>
 
 #include "PageFixture.h"
-#include "WindowStub.h"
 #include "config/OVGameConfig.h"
 #include "economy/OVParkManager.h"
 #include "engine/render/MeshRenderer.h"
@@ -168,24 +167,6 @@ TEST_F(BuildSiteTest, AGameWithEveryParkOpenLoadsWithTheMaskBeyondTheLastPark) {
   EXPECT_EQ(Site(), nullptr);
   EXPECT_FLOAT_EQ(Holder().mMask->Position().z, SceneBuildLock::Mul.back());
   EXPECT_FALSE(ErrorLogged());
-}
-
-TEST_F(BuildSiteTest, TappingTheSiteOpensTheBuildLockWindowWithTheSite) {
-  Begin();
-  hud_test::StubWindow::Register(Orvane::SceneUpIcon::kBuildLockWindow);
-  Unlock();
-  // The site's place: after the open parks.
-  game_->factoryManager->GoVisitPark(Parks().Record().ParkCounter + 2);
-  run_.harness.Step(2);
-  ASSERT_TRUE(Shown("Popup/SceneUpIcon/Site/Button"));
-  ASSERT_TRUE(Click("Popup/SceneUpIcon/Site/Button"));
-  run_.harness.Step(1);
-  ASSERT_EQ(hud_test::StubWindow::opened.size(), 1u);
-  EXPECT_EQ(hud_test::StubWindow::opened[0].Pointer<BuildLock>(), Site());
-  // At the port the site is off screen and has no button.
-  game_->factoryManager->GoVisitPark(1);
-  run_.harness.Step(2);
-  EXPECT_FALSE(Shown("Popup/SceneUpIcon/Site"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "PageFixture.h"
 #include "content/features/FeatureAtlas.h"
 #include "content/showcase/scene/UiAtlas.h"
+#include "content/windows/ParkWindowAtlas.h"
 #include "core/UIRoot.h"
 #include "economy/OVAd.h"
 #include "economy/OVParkManager.h"
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 std::set<std::string> KeysWrittenInTheCode() {
   std::set<std::string> keys;
   const std::regex call(R"re(GetValue\(\s*"([^"]+)")re");
-  for (const char* folder : {"hud", "features", "content/hud"}) {
+  for (const char* folder : {"hud", "features", "content/hud", "content/windows"}) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(HL_SOURCE_ROOT) / folder)) {
       if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
       std::ifstream in(entry.path());
@@ -71,6 +72,9 @@ TEST_F(ContentSweepTest, EverySpriteTheViewsAskForIsInTheAtlas) {
   // The side features' sprites (the entry buttons' red dots) come from their own atlas.
   const auto& features = content::RegisterFeatureAtlas();
   atlas.insert(features.begin(), features.end());
+  // The places' windows and panels have theirs.
+  const auto& windows = content::RegisterParkWindowAtlas();
+  atlas.insert(windows.begin(), windows.end());
   std::set<std::string> asked;
   for (const char* place : {"103001", "101001", "101002", "101003", "101004"}) {
     asked.insert(std::string("btn_") + place);

@@ -139,17 +139,6 @@ void AddSceneIcons(Node& layer) {
     ParkIcon(layer, static_cast<int>(i));
     icons->Parks.push_back(layer.Find("Park" + std::to_string(i + 1)));
   }
-  // Over the build site's sign or works: a clear button the size of the sign, with a hand that
-  // invites the tap.
-  Node* site = Full(layer, "Site");
-  Node* button = Box(*site, "Button", {300, 190});
-  ui::Image* hit = button->AddComponent<ui::Image>();
-  hit->color = Color{1, 1, 1, 0};
-  hit->raycastTarget = true;
-  icons->SiteBtn = button->AddComponent<ui::Button>();
-  Picture(*Box(*button, "Hand", {90, 110}, {160, -90}), "hand");
-  icons->Site = site;
-  site->SetActive(false);
 }
 
 void AddFlutterProp(Node& layer) {

@@ -166,7 +166,8 @@ void UITopBar::Refresh() {
     fill->SetFillAmount(level.GetPercent(exp));
   SetText(UpgradeSliderText.Get(),
           Localization::Instance().GetValue("Lv") + std::to_string(userGameData->Level));
-  const bool can = level.CanUpgrade(exp);
+  // The button shows exactly when the shop would sell the level-up.
+  const bool can = m_game->Game().Shop().QuoteLevelUp().Affordable();
   if (UpgradeBtn) SetActive(&UpgradeBtn->node(), can);
   SetActive(UpgradeSlider.Get(), !can);
   SetText(GoldText.Get(), NumUtils::SimpleToNormalValue(userGameData->GetGold()));

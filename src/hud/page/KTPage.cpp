@@ -15,6 +15,8 @@
 #include "hud/bars/UITopBar.h"
 #include "hud/page/KTInputReceiver.h"
 #include "hud/widgets/FeatureDoor.h"
+#include "hud/windows/buildlock/BuildLockView.h"
+#include "hud/windows/production/ProductionView.h"
 #include "scene/effects/FlutterPropEffect.h"
 #include "scene/effects/NumTweens.h"
 #include "scene/effects/RoleExpressions.h"
@@ -82,6 +84,8 @@ bool KTPage::FindObj() {
   mEarnNumTween = ComponentAt<NumTweens>(node(), "Maingame/BaseUI/Full/Numtweens");
   mRoleExpressions = ComponentAt<RoleExpressions>(node(), "Maingame/BaseUI/Full/RoleExpressions");
   mProductionView = node().Find("Maingame/BaseUI/Buttom/LeftBar/Production");
+  mProduction = ComponentAt<ProductionView>(node(), "Maingame/BaseUI/Buttom/LeftBar/Production");
+  mBuildLockView = ComponentAt<BuildLockView>(node(), "Maingame/BaseUI/BuildLockView");
   mDecorationRedDot = node().Find("Maingame/BaseUI/Top/TopBar/Right/DecorationRedDot");
   mSceneUpIcon = node().Find("Maingame/Popup/SceneUpIcon");
   mflutterPropEffect = node().Find("Maingame/BaseUI/FlutterPropEffect");
@@ -109,12 +113,15 @@ void KTPage::InIt() {
   }
   if (FlutterPropEffect* prop = mFlutterProp.Get()) prop->InIt(*m_game);
   mNewHandWindow->InIt(*m_game);
+  if (ProductionView* production = mProduction.Get()) production->InIt(*m_game);
+  if (BuildLockView* site = mBuildLockView.Get()) site->InIt(*m_game);
 }
 
 void KTPage::AddListening() {
   if (m_listening.Count() > 0) return;
   mUITopBar->AddListening();
   mNewHandWindow->AddListening();
+  if (BuildLockView* site = mBuildLockView.Get()) site->AddListening();
   if (NumTweens* numbers = mEarnNumTween.Get()) numbers->AddListening();
   if (SceneUpIcon* icons = mSceneIcons.Get()) icons->AddListening();
   if (FlutterPropEffect* prop = mFlutterProp.Get()) prop->AddListening();
@@ -128,6 +135,7 @@ void KTPage::AddListening() {
 void KTPage::RemoveListening() {
   if (UITopBar* top = mUITopBar.Get()) top->RemoveListening();
   if (NewHandWindow* hints = mNewHandWindow.Get()) hints->RemoveListening();
+  if (BuildLockView* site = mBuildLockView.Get()) site->RemoveListening();
   if (NumTweens* numbers = mEarnNumTween.Get()) numbers->RemoveListening();
   if (RoleExpressions* moods = mRoleExpressions.Get()) moods->RemoveListening();
   if (SceneUpIcon* icons = mSceneIcons.Get()) icons->RemoveListening();
@@ -151,9 +159,14 @@ void KTPage::SwitchFactory(int index) {
   if (CanParkUnlock(index)) return;
   mUIButtomBar->SwitchFactory(index);
   mUITopBar->SwitchFactory(index);
+  if (ProductionView* production = mProduction.Get()) production->SwitchFactory(index);
 }
 
-void KTPage::FinishSwitchFactory(int index) { FinishSwitchFactorynewHand(index); }
+void KTPage::FinishSwitchFactory(int index) {
+  FinishSwitchFactorynewHand(index);
+  ProductionView* production = mProduction.Get();
+  if (production && !CanParkUnlock(index)) production->FinishSwitchFactory(index);
+}
 
 void KTPage::SwitchFactorynewHand(int index) {
   NewHandCtr* tutorial = NewHandCtr::Of(*m_game);

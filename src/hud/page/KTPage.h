@@ -13,11 +13,13 @@ class Node;
 namespace Orvane {
 
 class AudioPlayer;
+class BuildLockView;
 class FlutterPropEffect;
 class KTGameCtr;
 class KTInputReceiver;
 class NewHandWindow;
 class NumTweens;
+class ProductionView;
 class RoleExpressions;
 class SceneUpIcon;
 class UIButtomBar;
@@ -95,6 +97,8 @@ class KTPage : public UIPage {
   engine::ui::TrackedRef<NumTweens> mEarnNumTween;
   engine::ui::TrackedRef<RoleExpressions> mRoleExpressions;
   engine::ui::TrackedRef<engine::Node> mProductionView;
+  engine::ui::TrackedRef<ProductionView> mProduction;
+  engine::ui::TrackedRef<BuildLockView> mBuildLockView;
   engine::ui::TrackedRef<engine::Node> mDecorationRedDot;
   engine::ui::TrackedRef<engine::Node> mSceneUpIcon;
   engine::ui::TrackedRef<engine::Node> mflutterPropEffect;

@@ -12,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "scene/SceneEvents.h"
 #include "scene/SceneGame.h"
-#include "scene/buildlock/BuildLock.h"
 #include "scene/icons/IconPieces.h"
 
 namespace Orvane {
@@ -59,25 +58,18 @@ void SceneUpIcon::InIt(KTGameCtr& ctr) {
     }
     Show(Parks[i], false);
   }
-  if (Site) {
-    if (!SiteBtn) SiteBtn = ButtonAt(*Site, "Button");
-    if (SiteBtn && !siteTap_.Connected()) siteTap_ = SiteBtn->onClick.Add([this] { TapSite(); });
-    Show(Site, false);
-  }
 }
 
 void SceneUpIcon::AddListening() {
   if (listening_.Count() > 0) return;
   listening_ += ListenSceneEvent<EGameEvent::UpgradeDockIconPos>(this, &SceneUpIcon::PlayDock);
   listening_ += ListenSceneEvent<EGameEvent::UpgradeParkIconPos>(this, &SceneUpIcon::PlayPark);
-  listening_ += ListenSceneEvent<EGameEvent::BuildLock>(this, &SceneUpIcon::PlayBuildLock);
 }
 
 void SceneUpIcon::RemoveListening() { listening_.Disconnect(); }
 
 void SceneUpIcon::OnDestroy() {
   RemoveListening();
-  siteTap_.Disconnect();
   docksIconItems.clear();
   parksIconItems.clear();
 }
@@ -134,8 +126,6 @@ void SceneUpIcon::PlayPark(OVPark* park, engine::Node* up) {
   item->SetDate(up);
 }
 
-void SceneUpIcon::PlayBuildLock(std::string /*state*/, BuildLock* site) { site_ = site; }
-
 bool SceneUpIcon::SensorShowHideState(const engine::Node& posW) {
   // A scene point: through the scene's camera, the one that draws it.
   engine::Camera* camera = engine::Camera::Main();
@@ -159,28 +149,6 @@ void SceneUpIcon::LateUpdate() {
     item->SetPos(IsOpen);
     Show(item->ParkItem, SensorShowHideState(*item->VectorSlider.Get()));
   }
-  PlaceSite();
-}
-
-void SceneUpIcon::PlaceSite() {
-  if (!Site) return;
-  BuildLock* site = site_.Get();
-  const BuildLock::State state = site ? site->ShownState() : BuildLock::State::Open;
-  engine::Node* anchor = nullptr;
-  if (site && site->node().ActiveInHierarchy()) {
-    if (state == BuildLock::State::ForSale) anchor = site->LockPoint;
-    if (state == BuildLock::State::Making) anchor = site->RuntimePoint;
-    if (state == BuildLock::State::Complete) anchor = site->CompletePoint;
-  }
-  const bool shown = anchor && SensorShowHideState(*anchor);
-  Show(Site, shown);
-  if (!shown) return;
-  PlaceOver(Site->Find("Button"), *anchor, *Site);
-  if (SiteBtn) Show(&SiteBtn->node(), IsOpen);
-}
-
-void SceneUpIcon::TapSite() {
-  if (BuildLock* site = site_.Get()) Open(kBuildLockWindow, engine::Value::Of(site));
 }
 
 }  // namespace Orvane

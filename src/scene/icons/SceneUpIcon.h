@@ -21,7 +21,6 @@ class Button;
 
 namespace Orvane {
 
-class BuildLock;
 class Economy;
 class KTGameCtr;
 class OVDock;
@@ -35,7 +34,6 @@ class SceneUpIcon : public engine::Component {
  public:
   // How far off the screen an anchor may lie and keep its icon, in pixels.
   static constexpr float kMargin = 40.0f;
-  static constexpr const char* kBuildLockWindow = "BuildLockView";
 
   // Opens a window by name with its argument; the page sets the way that tells the player
   // when a window is not in this build.
@@ -47,9 +45,6 @@ class SceneUpIcon : public engine::Component {
   // One icon object per dock and per park, in the default dock and park order.
   std::vector<engine::Node*> Docks;
   std::vector<engine::Node*> Parks;
-  // The button over the construction site.
-  engine::Node* Site = nullptr;
-  engine::ui::Button* SiteBtn = nullptr;
   KTGameCtr* gameCtr = nullptr;
   // The icons may be tapped (after the tutorial).
   bool IsOpen = false;
@@ -63,8 +58,6 @@ class SceneUpIcon : public engine::Component {
 
   void PlayDock(OVDock* dock, engine::Node* slider, engine::Node* up);
   void PlayPark(OVPark* park, engine::Node* up);
-  // The build site whose state the build-lock window shows.
-  void PlayBuildLock(std::string state, BuildLock* site);
 
   void Open(const std::string& window, const engine::Value& arg);
   Economy* Game() const;
@@ -75,12 +68,8 @@ class SceneUpIcon : public engine::Component {
  private:
   DocksIconItem* DockItem(int dockID);
   ParksIconItem* ParkItem(int parkID);
-  void PlaceSite();
-  void TapSite();
 
-  engine::ui::TrackedRef<BuildLock> site_;
   engine::Connections listening_;
-  engine::Connection siteTap_;
 };
 
 }  // namespace Orvane
