@@ -9,6 +9,7 @@
 #include "content/scenes/PrivacyDialog.h"
 #include "content/scenes/SaveNoticeDialog.h"
 #include "content/scenes/SceneParts.h"
+#include "content/windows/WindowContent.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
@@ -79,6 +80,7 @@ void RegisterGameScenes(engine::Engine& engine) {
   RegisterFeatures();
   engine::Resources::RegisterPrefab("UI/KTLoading", BuildKTLoading);
   RegisterHudContent();
+  RegisterWindowContent();
   harbour::RegisterHarbourPrefabs();
   Orvane::NativeLibrary::SetPrivacyDialog(
       [](std::function<void()> accept, std::function<void()> reject) {

@@ -14,6 +14,8 @@
 #include "hud/bars/UIButtomBar.h"
 #include "hud/bars/UITopBar.h"
 #include "hud/page/KTInputReceiver.h"
+#include "hud/windows/decoration/DecorationEffect.h"
+#include "hud/windows/decoration/DecorationRedDot.h"
 #include "scene/effects/NumTweens.h"
 #include "scene/effects/RoleExpressions.h"
 
@@ -80,6 +82,10 @@ bool KTPage::FindObj() {
   mRoleExpressions = ComponentAt<RoleExpressions>(node(), "Maingame/BaseUI/Full/RoleExpressions");
   mProductionView = node().Find("Maingame/BaseUI/Buttom/LeftBar/Production");
   mDecorationRedDot = node().Find("Maingame/BaseUI/Top/TopBar/Right/DecorationRedDot");
+  mDecorationDot =
+      ComponentAt<DecorationRedDot>(node(), "Maingame/BaseUI/Top/TopBar/Right/DecorationRedDot");
+  mDecorationEffect =
+      ComponentAt<DecorationEffect>(node(), "Maingame/Popup/Flutter/DecorationEffect");
   mSceneUpIcon = node().Find("Maingame/Popup/SceneUpIcon");
   mflutterPropEffect = node().Find("Maingame/BaseUI/FlutterPropEffect");
   mLeftView = node().Find("Maingame/BaseUI/Top/TopBar/Left");
@@ -95,12 +101,15 @@ void KTPage::InIt() {
   mKTInputReceiver->InIt(*m_game);
   mUIButtomBar->InIt(*m_game, *this);
   mUITopBar->InIt(*m_game, *mKTInputReceiver.Get());
+  if (DecorationEffect* flight = mDecorationEffect.Get()) flight->InIt(*m_game);
+  if (DecorationRedDot* dot = mDecorationDot.Get()) dot->InIt(*m_game);
   mNewHandWindow->InIt(*m_game);
 }
 
 void KTPage::AddListening() {
   if (m_listening.Count() > 0) return;
   mUITopBar->AddListening();
+  if (DecorationEffect* flight = mDecorationEffect.Get()) flight->AddListening();
   mNewHandWindow->AddListening();
   if (NumTweens* numbers = mEarnNumTween.Get()) numbers->AddListening();
   if (RoleExpressions* moods = mRoleExpressions.Get()) moods->AddListening();
@@ -112,6 +121,7 @@ void KTPage::AddListening() {
 
 void KTPage::RemoveListening() {
   if (UITopBar* top = mUITopBar.Get()) top->RemoveListening();
+  if (DecorationEffect* flight = mDecorationEffect.Get()) flight->RemoveListening();
   if (NewHandWindow* hints = mNewHandWindow.Get()) hints->RemoveListening();
   if (NumTweens* numbers = mEarnNumTween.Get()) numbers->RemoveListening();
   if (RoleExpressions* moods = mRoleExpressions.Get()) moods->RemoveListening();
@@ -134,6 +144,7 @@ void KTPage::SwitchFactory(int index) {
   if (CanParkUnlock(index)) return;
   mUIButtomBar->SwitchFactory(index);
   mUITopBar->SwitchFactory(index);
+  if (DecorationRedDot* dot = mDecorationDot.Get()) dot->SwitchFactory(index);
 }
 
 void KTPage::FinishSwitchFactory(int index) { FinishSwitchFactorynewHand(index); }

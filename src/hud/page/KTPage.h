@@ -13,6 +13,8 @@ class Node;
 namespace Orvane {
 
 class AudioPlayer;
+class DecorationEffect;
+class DecorationRedDot;
 class KTGameCtr;
 class KTInputReceiver;
 class NewHandWindow;
@@ -94,6 +96,8 @@ class KTPage : public UIPage {
   engine::ui::TrackedRef<RoleExpressions> mRoleExpressions;
   engine::ui::TrackedRef<engine::Node> mProductionView;
   engine::ui::TrackedRef<engine::Node> mDecorationRedDot;
+  engine::ui::TrackedRef<DecorationRedDot> mDecorationDot;
+  engine::ui::TrackedRef<DecorationEffect> mDecorationEffect;
   engine::ui::TrackedRef<engine::Node> mSceneUpIcon;
   engine::ui::TrackedRef<engine::Node> mflutterPropEffect;
   engine::ui::TrackedRef<engine::Node> mLeftView;
