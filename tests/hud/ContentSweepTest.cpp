@@ -11,6 +11,7 @@
 #include "PageFixture.h"
 #include "content/features/FeatureAtlas.h"
 #include "content/showcase/scene/UiAtlas.h"
+#include "content/windows/WindowAtlas.h"
 #include "core/UIRoot.h"
 #include "economy/OVAd.h"
 #include "economy/OVParkManager.h"
@@ -71,6 +72,9 @@ TEST_F(ContentSweepTest, EverySpriteTheViewsAskForIsInTheAtlas) {
   // The side features' sprites (the entry buttons' red dots) come from their own atlas.
   const auto& features = content::RegisterFeatureAtlas();
   atlas.insert(features.begin(), features.end());
+  // So do the place windows' sprites (the decoration button's red dot).
+  const auto& windows = content::RegisterWindowAtlas();
+  atlas.insert(windows.begin(), windows.end());
   std::set<std::string> asked;
   for (const char* place : {"103001", "101001", "101002", "101003", "101004"}) {
     asked.insert(std::string("btn_") + place);

@@ -145,9 +145,7 @@ TEST_F(TopBarTest, AButtonWhoseWindowThisBuildLacksSaysSo) {
     const char* button;
     const char* logged;
   };
-  for (const Case c :
-       {Case{"Right/Map", "the window MapView is not in this build yet"},
-        Case{"Right/Ornament", "the window DecorationView is not in this build yet"}}) {
+  for (const Case c : {Case{"Right/Map", "the window MapView is not in this build yet"}}) {
     SCOPED_TRACE(c.button);
     ASSERT_TRUE(Click(Bar(c.button)));
     EXPECT_TRUE(run_.harness.Logs().Contains(c.logged));

@@ -100,7 +100,8 @@ void UpgradeDockView::OnOpen(const engine::Value& arg) {
   SetSprite(TitleIcon.Get(), port);
   SetSprite(TitleIconText.Get(), LetteringSprite(OVGameConfig::DefaultPortID));
   if (engine::ui::Text* title = tMP.Get()) {
-    title->SetText(Localization::Instance().GetValue("Park.Name" + std::to_string(ID)));
+    const std::string name = "Park.Name" + std::to_string(ID);
+    title->SetText(Localization::Instance().GetValue(name));
   }
   TheManager();
   if (popupCenterRect) {
