@@ -34,11 +34,11 @@ std::unique_ptr<Node> BuildRow() {
       Label(*Rect(*root, "Text", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {190.0f, 34.0f}, {380.0f, 64.0f}),
             "", 46, kInk, ui::TextAnchor::MiddleLeft);
   Node* ticket =
-      Rect(*root, "Ticket", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {190.0f, -36.0f}, {400.0f, 56.0f});
+      Rect(*root, "Ticket", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {190.0f, -40.0f}, {440.0f, 64.0f});
   row->Ticket = ticket;
-  row->TicketText = Label(*Fill(*ticket, "Text"), "", 32, kInk, ui::TextAnchor::MiddleLeft);
+  row->TicketText = Label(*Fill(*ticket, "Text"), "", 26, kInk, ui::TextAnchor::MiddleLeft);
 
-  Node* buy = At(*root, "Btn", {1, 0.5f}, {-24.0f, 0}, {280.0f, 136.0f});
+  Node* buy = At(*root, "Btn", {1, 0.5f}, {-24.0f, 0}, {260.0f, 136.0f});
   row->Btn = Press(*buy, "btn_103001");
   row->Btn->transition = ui::Button::Transition::None;
   row->BtnIma = buy->GetComponent<ui::Image>();
@@ -83,6 +83,7 @@ std::unique_ptr<engine::Node> BuildDecorationView() {
   rows->spacing = kRowSpacing;
   window->ItemParent = items;
   window->Item = {"UI/DecorationView/Item", BuildRow};
+  window->rowStep = kRowSize.y + kRowSpacing;
   return root;
 }
 

@@ -82,28 +82,27 @@ std::unique_ptr<Node> BuildCard() {
   Sprite(*root, "WindowCard");
   auto* card = root->AddComponent<Orvane::UpgradeDockViewManagerItem>();
 
-  Node* locked = At(*root, "LockLight", {0.5f, 1.0f}, {0, -14.0f}, {250.0f, 210.0f});
+  Node* locked = At(*root, "LockLight", {0.5f, 1.0f}, {0, -8.0f}, {250.0f, 196.0f});
   Sprite(*locked, "WindowShade");
   card->LockLight = locked;
-  Node* hired = At(*root, "LockMoveLight", {0.5f, 1.0f}, {0, -14.0f}, {250.0f, 210.0f});
+  Node* hired = At(*root, "LockMoveLight", {0.5f, 1.0f}, {0, -8.0f}, {250.0f, 196.0f});
   Sprite(*hired, "WindowLight");
   card->LockMoveLight = hired;
   hired->SetActive(false);
-  Node* model = At(*root, "IconModel", {0.5f, 1.0f}, {0, -14.0f}, {250.0f, 210.0f});
+  Node* model = At(*root, "IconModel", {0.5f, 1.0f}, {0, -8.0f}, {250.0f, 196.0f});
   model->AddComponent<Orvane::ManagerModelPreview>();
   card->IconModel = model;
 
-  card->BtnTmp =
-      Label(*At(*root, "Name", {0.5f, 1.0f}, {0, -226.0f}, {400.0f, 44.0f}), "", 34, kSoftInk);
-  Node* gold = At(*root, "EarningsGold", {0.5f, 1.0f}, {0, -268.0f}, {300.0f, 48.0f});
+  // The bonus the manager gives, or would give once hired.
+  Node* gold = At(*root, "EarningsGold", {0.5f, 1.0f}, {0, -212.0f}, {300.0f, 52.0f});
   card->EarningsGold = gold;
-  Sprite(*At(*gold, "Coin", {0, 0.5f}, {20.0f, 0}, {44.0f, 44.0f}), "Coin");
+  Sprite(*At(*gold, "Coin", {0, 0.5f}, {30.0f, 0}, {48.0f, 48.0f}), "Coin");
   card->EarningsGoldText = Label(
-      *Rect(*gold, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {36.0f, 0}, {-72.0f, 0}), "", 40, kInk);
+      *Rect(*gold, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {30.0f, 0}, {-60.0f, 0}), "", 42, kInk);
   card->EarningsText =
-      Label(*At(*root, "EarningsText", {0.5f, 1.0f}, {0, -268.0f}, {400.0f, 48.0f}), "", 36, kInk);
+      Label(*At(*root, "EarningsText", {0.5f, 1.0f}, {0, -212.0f}, {410.0f, 52.0f}), "", 34, kInk);
 
-  Node* hire = At(*root, "LockButton", {0.5f, 0.0f}, {0, 14.0f}, {390.0f, 92.0f});
+  Node* hire = At(*root, "LockButton", {0.5f, 0.0f}, {0, 14.0f}, {390.0f, 100.0f});
   card->LockButton = Press(*hire, "btn_green");
   card->LockButton->transition = ui::Button::Transition::None;
   Node* byGold = Fill(*hire, "LockBtngold");
@@ -118,12 +117,16 @@ std::unique_ptr<Node> BuildCard() {
   byAd->SetActive(false);
   card->Gray = GreyCover(*hire);
 
-  Node* boost = At(*root, "Btn", {0.5f, 0.0f}, {0, 14.0f}, {390.0f, 92.0f});
+  // The boost button names the bonus it raises over the percentage it raises it to.
+  Node* boost = At(*root, "Btn", {0.5f, 0.0f}, {0, 14.0f}, {390.0f, 100.0f});
   card->Btn = Press(*boost, "btn_blue");
   Sprite(*At(*boost, "Play", {0, 0.5f}, {24.0f, 4.0f}, {58.0f, 58.0f}), "glyph_play");
+  card->BtnTmp =
+      Label(*Rect(*boost, "Name", {0, 1}, {1, 1}, {0.5f, 1.0f}, {30.0f, -10.0f}, {-90.0f, 36.0f}),
+            "", 28, kWhite);
   card->BtnBuffText =
-      Label(*Rect(*boost, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {30.0f, 4.0f}, {-90.0f, 0}), "", 42,
-            kWhite);
+      Label(*Rect(*boost, "Text", {0, 0}, {1, 0}, {0.5f, 0.0f}, {30.0f, 14.0f}, {-90.0f, 50.0f}),
+            "", 42, kWhite);
   boost->SetActive(false);
 
   Node* slider = At(*root, "Slider", {0.5f, 0.0f}, {0, 30.0f}, {380.0f, 60.0f});

@@ -161,6 +161,13 @@ void DecorationView::SetDate(bool park) {
   if (auto hot = list.find(DecorationType::hotballoon); hot != list.end()) {
     Show(&hot->second->node(), park);
   }
+  if (engine::Node* panel = popupCenterRect.Get()) {
+    auto* rect = engine::ui::RectTransform::Of(*panel);
+    engine::Vector2 size = rect->SizeDelta();
+    if (fullHeight_ < 0.0f) fullHeight_ = size.y;
+    size.y = park ? fullHeight_ : fullHeight_ - rowStep;
+    rect->SetSizeDelta(size);
+  }
   timer = 1.0f;
 }
 

@@ -41,6 +41,9 @@ class DecorationView : public UIWindow {
   engine::ui::TrackedRef<engine::ui::Image> ParkIcon;
   engine::ui::TrackedRef<engine::ui::Image> TitleIconText;
 
+  // How much shorter the window is without the hot-air balloon's row (the port has none).
+  float rowStep = 0.0f;
+
   int ID = 0;
   std::map<DecorationType, DecorationViewItem*> list;
   bool IsClick = false;
@@ -60,6 +63,7 @@ class DecorationView : public UIWindow {
   KTGameCtr* controller = nullptr;
   engine::Connections clicks_;
   engine::tween::Tween closing_;
+  float fullHeight_ = -1.0f;
 };
 
 }  // namespace Orvane

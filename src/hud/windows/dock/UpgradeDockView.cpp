@@ -144,7 +144,8 @@ void UpgradeDockView::SetDateDock() {
   UpgradeDockViewItem& row1 = *Upgradelist[1];
   row1.SetDate("TicketLv", button, text.GetValue("TicketLv"),
                NumUtils::SimpleToNormalValue(ticket.cost), NumUtils::SimpleToNormalValue(price));
-  row1.SetRebuild(enough, enough && due, true);
+  // The level notice belongs to a rebuild that is due; before one it would only mislead.
+  row1.SetRebuild(enough || !due, enough && due, true);
   const int need =
       levels.RebuildNeedLevel.empty() ? 0 : Clamped(levels.RebuildNeedLevel, record.TicketLevel);
   row1.SetNeedLv(text.GetValue("Map.Lock", {std::to_string(need)}));
