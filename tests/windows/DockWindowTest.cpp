@@ -186,6 +186,9 @@ TEST_F(DockWindowTest, ManagersAreHiredForGoldAndForVideosBoostedAndTheBoostEnds
   EXPECT_TRUE(preview->PreviewCamera()->SeesLayer(Orvane::UpgradeDockViewManagerItem::kModelLayer));
   EXPECT_FALSE(preview->PreviewCamera()->SeesLayer(0));
   EXPECT_GT(preview->PreviewCamera()->rect.width, 0.0f);
+  // One scale on every axis, so the framing is the same at every screen size.
+  const engine::Vector3 scale = model->LossyScale();
+  EXPECT_NEAR(scale.z, scale.x, 1e-4f * scale.x);
 
   // For videos: each watched video counts, the last one hires.
   ASSERT_TRUE(TapAndWatch(kDockWindow, Card(2, "LockButton")));

@@ -1,5 +1,7 @@
 #include "hud/windows/dock/ManagerModelPreview.h"
 
+#include <cmath>
+
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -33,6 +35,14 @@ void ManagerModelPreview::LateUpdate() {
   const float w = static_cast<float>(engine::input::Screen::Width());
   const float h = static_cast<float>(engine::input::Screen::Height());
   if (w <= 0.0f || h <= 0.0f) return;
+  // The canvas scales its tree in x and y only; the models and the camera need one scale on
+  // every axis, or the framing would change with the screen size.
+  const engine::Vector3 lossy = node().LossyScale();
+  if (lossy.z > 0.0f && std::fabs(lossy.z - lossy.x) > 1e-4f * lossy.x) {
+    engine::Vector3 local = node().LocalScale();
+    local.z *= lossy.x / lossy.z;
+    node().SetLocalScale(local);
+  }
   const engine::ui::Rect r = engine::ui::RectTransform::Of(node())->ScreenRect();
   camera->rect = {r.x / w, r.y / h, r.width / w, r.height / h};
 }

@@ -15,7 +15,7 @@ class ManagerModelPreview : public engine::Component {
  public:
   // Where the camera sits relative to the models' feet, and its vertical field of view.
   float height = 1.9f;
-  float distance = 8.5f;
+  float distance = 12.5f;
   float fieldOfView = 24.0f;
 
   void Awake() override;
