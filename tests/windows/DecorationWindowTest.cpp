@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "WindowRun.h"
+#include "core/ui/UIUtils.h"
 #include "data/NumUtils.h"
 #include "economy/OVDecoration.h"
 #include "economy/OVPark.h"
@@ -79,15 +81,38 @@ TEST_F(DecorationWindowTest, ABoughtDecorationFliesToItsPlaceAndShowsThereOnce) 
             Orvane::NumUtils::SimpleToNormalValue(price));
   ASSERT_TRUE(Tap(kDecorationWindow, Row("balloon", "Btn")));
   EXPECT_EQ(ParkDecorations().upgradePoints.at(Type::balloon).CurrentLevel(), 1);
-  // The icon takes off from the row; further taps are ignored until the window closes.
+  // The icon takes off from the row and heads for the balloons' place in the park; further
+  // taps are ignored until the window closes.
   Run().H().Step(2);
   EXPECT_TRUE(flight->Flying());
+  engine::Node* place = nullptr;
+  for (auto* scene :
+       Run().H().Find("SceneRoot")->GetComponentsInChildren<Orvane::ISceneDecoration>(true)) {
+    if (scene->parkID == kFirstPark && !scene->decorationPoints.empty()) {
+      place = scene->decorationPoints[0];
+    }
+  }
+  ASSERT_NE(place, nullptr);
+  auto distanceLeft = [&] {
+    const engine::Vector2 target = Orvane::UIUtils::WorldToUIAnchPos(*place, flight->node(), {});
+    const engine::Vector3 at = flight->MoveObj->LocalPosition();
+    return std::hypot(target.x - at.x, target.y - at.y);
+  };
+  Run().H().StepSeconds(0.4);
+  const float early = distanceLeft();
   Tap(kDecorationWindow, Row("balloon", "Btn"));
   EXPECT_EQ(ParkDecorations().upgradePoints.at(Type::balloon).CurrentLevel(), 1);
   Run().H().StepSeconds(Orvane::DecorationView::kCloseDelay + 0.1);
   EXPECT_EQ(Run().Window(kDecorationWindow), nullptr);
   EXPECT_EQ(BalloonModels(), 0) << "the model waits for the icon to land";
-  ASSERT_TRUE(Run().H().StepUntil([&] { return !flight->Flying(); }, 6.0));
+  float last = early;
+  ASSERT_TRUE(Run().H().StepUntil(
+      [&] {
+        if (flight->Flying()) last = distanceLeft();
+        return !flight->Flying();
+      },
+      6.0));
+  EXPECT_LT(last, 0.1f * early + 20.0f) << "the icon lands where the model appears";
   Run().H().Step(2);
   EXPECT_EQ(BalloonModels(), 1);
 
@@ -205,6 +230,26 @@ TEST_F(DecorationWindowTest, AtEveryLastLevelTheWindowsShowTheirMaximumWithoutAn
     if (line.level != engine::LogLevel::Error) continue;
     if (++seen > errors) ADD_FAILURE() << line.text;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The flight's speed keeps short and long flights in proportion; the band from 600 to 750
+// flies at 600.
+TEST(DecorationFlightTest, SpeedAndArcFollowTheDistance) {
+  struct Case {
+    float distance;
+    float speed;
+  };
+  for (const Case c : {Case{800, 750}, Case{750, 600}, Case{650, 600}, Case{600, 600},
+                       Case{500, 500}, Case{400, 400}, Case{300, 400}}) {
+    EXPECT_FLOAT_EQ(Orvane::DecorationEffect::SpeedFor(c.distance), c.speed) << c.distance;
+  }
+  EXPECT_FLOAT_EQ(Orvane::DecorationEffect::ArcHeight(-520.0f), 200.0f);
+  EXPECT_FLOAT_EQ(Orvane::DecorationEffect::ArcHeight(400.0f), 100.0f);
+  EXPECT_FLOAT_EQ(Orvane::DecorationEffect::ArcHeight(120.0f), 50.0f);
 }
 
 }  // namespace
