@@ -1,7 +1,6 @@
 #include "hud/windows/dock/UpgradeDockView.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "config/OVGameConfig.h"
 #include "config/OVManagerConfig.h"
