@@ -12,6 +12,7 @@
 #include "content/features/FeatureAtlas.h"
 #include "content/showcase/scene/UiAtlas.h"
 #include "content/windows/ParkWindowAtlas.h"
+#include "content/windows/WindowAtlas.h"
 #include "core/UIRoot.h"
 #include "economy/OVAd.h"
 #include "economy/OVParkManager.h"
@@ -73,8 +74,10 @@ TEST_F(ContentSweepTest, EverySpriteTheViewsAskForIsInTheAtlas) {
   const auto& features = content::RegisterFeatureAtlas();
   atlas.insert(features.begin(), features.end());
   // The places' windows and panels have theirs.
-  const auto& windows = content::RegisterParkWindowAtlas();
-  atlas.insert(windows.begin(), windows.end());
+  for (const auto* windows :
+       {&content::RegisterParkWindowAtlas(), &content::RegisterWindowAtlas()}) {
+    atlas.insert(windows->begin(), windows->end());
+  }
   std::set<std::string> asked;
   for (const char* place : {"103001", "101001", "101002", "101003", "101004"}) {
     asked.insert(std::string("btn_") + place);

@@ -139,25 +139,23 @@ TEST_F(TopBarTest, TheSettingsButtonOpensTheSettings) {
   EXPECT_TRUE(window->IsOpen());
 }
 
-TEST_F(TopBarTest, AButtonWhoseWindowThisBuildLacksSaysSo) {
+TEST_F(TopBarTest, TheMapAndDecorationButtonsOpenTheirWindows) {
   StartGame();
   struct Case {
     const char* button;
-    const char* logged;
+    const char* window;
   };
-  for (const Case c :
-       {Case{"Right/Ornament", "the window DecorationView is not in this build yet"}}) {
+  for (const Case c : {Case{"Right/Ornament", "DecorationView"}, Case{"Right/Map", "MapView"}}) {
     SCOPED_TRACE(c.button);
     ASSERT_TRUE(Click(Bar(c.button)));
-    EXPECT_TRUE(run_.harness.Logs().Contains(c.logged));
-    Orvane::UIPanel* message = Orvane::UIManager::Instance().GetUI("Common/MsgWindow");
-    ASSERT_NE(message, nullptr);
-    EXPECT_TRUE(message->IsOpen());
-    run_.harness.StepSeconds(2.1);
-    EXPECT_FALSE(message->IsOpen());
+    run_.harness.StepSeconds(0.5);
+    Orvane::UIPanel* window = Orvane::UIManager::Instance().GetUI(c.window);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsOpen());
+    Orvane::UIManager::Instance().CloseWindow(c.window);
+    run_.harness.StepSeconds(0.5);
   }
-  const auto text = run_.harness.TextAt("UIRoot/Window");
-  EXPECT_FALSE(text.has_value());
+  EXPECT_FALSE(run_.harness.Logs().Contains("is not in this build yet"));
 }
 
 TEST_F(TopBarTest, TheNewParkHintLeadsToTheNewParkAndStaysDismissed) {

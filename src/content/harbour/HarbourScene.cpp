@@ -208,6 +208,8 @@ void BuildHarbour(engine::Scene& scene) {
   camera->farClipPlane = 1200.0f;
   camera->nearClipPlane = 2.0f;
   camera->backgroundColor = palette::SeaDeep;
+  // Layer 5 holds the models the windows preview with cameras of their own.
+  camera->cullingMask = ~(1u << 5u);
 
   Node* sun = scene.CreateRoot("Sun");
   sun->SetEulerAngles({52.0f, 35.0f, 0.0f});

@@ -21,6 +21,8 @@
 #include "hud/page/KTPage.h"
 #include "hud/widgets/ButtonScaleEffect.h"
 #include "hud/widgets/RightCountDownViewItem.h"
+#include "hud/windows/decoration/DecorationEffect.h"
+#include "hud/windows/decoration/DecorationRedDot.h"
 
 namespace content::hud {
 
@@ -114,7 +116,12 @@ void BuildRight(Node& bar, Orvane::UITopBar& top) {
   top.Ornament =
       EntryButton(*right, "Ornament", -kButtonStep, "round_pink", "glyph_balloon", "Top.Ornament");
   // The decoration window's red dot sits on the decoration button's corner.
-  At(*right, "DecorationRedDot", {0.5f, 1.0f}, {48.0f, -kButtonStep + 6.0f}, {40.0f, 40.0f});
+  Node* redDot =
+      At(*right, "DecorationRedDot", {0.5f, 1.0f}, {48.0f, -kButtonStep + 6.0f}, {40.0f, 40.0f});
+  Node* dot = Fill(*redDot, "RedDot");
+  Sprite(*dot, "WindowRedDot");
+  dot->SetActive(false);
+  redDot->AddComponent<Orvane::DecorationRedDot>()->RedDot = dot;
   top.RotaryTable = EntryButton(*right, "RotaryTable", -2.0f * kButtonStep, "round_orange",
                                 "glyph_wheel", "Top.Wheel");
   top.TaskBtn =
@@ -232,6 +239,17 @@ void BuildBottom(Node& baseUI) {
   bar->UpgradeTube = BuildUpgradeButton(*bottom, "UpgradeTube", 2);
 }
 
+// The layer a bought decoration's icon flies across, from the window's row to its place.
+void BuildDecorationFlight(Node& layer) {
+  auto* flight = layer.AddComponent<Orvane::DecorationEffect>();
+  Node* icon = At(layer, "MoveObj", {0.5f, 0.5f}, {0, 0}, {150.0f, 150.0f});
+  flight->MoveObj = icon;
+  ui::Image* picture = Sprite(*icon, "balloon");
+  picture->preserveAspect = true;
+  flight->Icon = picture;
+  icon->SetActive(false);
+}
+
 std::unique_ptr<Node> MakeRoot(std::string name) {
   auto root = std::make_unique<Node>(std::move(name));
   ui::RectTransform::Of(*root)->Stretch();
@@ -255,7 +273,7 @@ std::unique_ptr<engine::Node> BuildKTPage() {
   BuildBottom(*baseUI);
 
   Node* popup = Fill(*main, "Popup");
-  Fill(*Fill(*popup, "Flutter"), "DecorationEffect");
+  BuildDecorationFlight(*Fill(*Fill(*popup, "Flutter"), "DecorationEffect"));
   // The icons under the bursts and the tap effect, which draw over everything but the
   // tutorial's hints.
   harbour::AddSceneIcons(*Fill(*popup, "SceneUpIcon"));

@@ -1,10 +1,15 @@
 #include "content/windows/WindowContent.h"
 
 #include "content/hud/KTPageLayout.h"
+#include "content/windows/DecorationLayout.h"
+#include "content/windows/DockLayout.h"
 #include "content/windows/ParkWindowAtlas.h"
 #include "content/windows/ParkWindowLayouts.h"
+#include "content/windows/WindowAtlas.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
+#include "hud/windows/decoration/DecorationView.h"
+#include "hud/windows/dock/UpgradeDockView.h"
 #include "hud/windows/levelup/UpgradeRoleView.h"
 #include "hud/windows/map/MapView.h"
 #include "hud/windows/park/UpgradeParkView.h"
@@ -30,7 +35,12 @@ std::unique_ptr<engine::Node> BuildDressedPage() {
 }  // namespace
 
 void RegisterWindowContent() {
+  RegisterWindowAtlas();
   RegisterParkWindowAtlas();
+  engine::Resources::RegisterPrefab(std::string("UI/") + Orvane::UpgradeDockView::kName,
+                                    windows::BuildUpgradeDockView);
+  engine::Resources::RegisterPrefab(std::string("UI/") + Orvane::DecorationView::kName,
+                                    windows::BuildDecorationView);
   engine::Resources::RegisterPrefab("UI/KTPage", BuildDressedPage);
   engine::Resources::RegisterPrefab(std::string("UI/") + Orvane::UpgradeParkView::kName,
                                     windows::BuildUpgradeParkView);

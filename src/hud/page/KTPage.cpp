@@ -16,6 +16,8 @@
 #include "hud/page/KTInputReceiver.h"
 #include "hud/widgets/FeatureDoor.h"
 #include "hud/windows/buildlock/BuildLockView.h"
+#include "hud/windows/decoration/DecorationEffect.h"
+#include "hud/windows/decoration/DecorationRedDot.h"
 #include "hud/windows/production/ProductionView.h"
 #include "scene/effects/FlutterPropEffect.h"
 #include "scene/effects/NumTweens.h"
@@ -87,6 +89,10 @@ bool KTPage::FindObj() {
   mProduction = ComponentAt<ProductionView>(node(), "Maingame/BaseUI/Buttom/LeftBar/Production");
   mBuildLockView = ComponentAt<BuildLockView>(node(), "Maingame/BaseUI/BuildLockView");
   mDecorationRedDot = node().Find("Maingame/BaseUI/Top/TopBar/Right/DecorationRedDot");
+  mDecorationDot =
+      ComponentAt<DecorationRedDot>(node(), "Maingame/BaseUI/Top/TopBar/Right/DecorationRedDot");
+  mDecorationEffect =
+      ComponentAt<DecorationEffect>(node(), "Maingame/Popup/Flutter/DecorationEffect");
   mSceneUpIcon = node().Find("Maingame/Popup/SceneUpIcon");
   mflutterPropEffect = node().Find("Maingame/BaseUI/FlutterPropEffect");
   mSceneIcons = ComponentAt<SceneUpIcon>(node(), "Maingame/Popup/SceneUpIcon");
@@ -112,6 +118,8 @@ void KTPage::InIt() {
     icons->InIt(*m_game);
   }
   if (FlutterPropEffect* prop = mFlutterProp.Get()) prop->InIt(*m_game);
+  if (DecorationEffect* flight = mDecorationEffect.Get()) flight->InIt(*m_game);
+  if (DecorationRedDot* dot = mDecorationDot.Get()) dot->InIt(*m_game);
   mNewHandWindow->InIt(*m_game);
   if (ProductionView* production = mProduction.Get()) production->InIt(*m_game);
   if (BuildLockView* site = mBuildLockView.Get()) site->InIt(*m_game);
@@ -120,6 +128,7 @@ void KTPage::InIt() {
 void KTPage::AddListening() {
   if (m_listening.Count() > 0) return;
   mUITopBar->AddListening();
+  if (DecorationEffect* flight = mDecorationEffect.Get()) flight->AddListening();
   mNewHandWindow->AddListening();
   if (BuildLockView* site = mBuildLockView.Get()) site->AddListening();
   if (NumTweens* numbers = mEarnNumTween.Get()) numbers->AddListening();
@@ -134,6 +143,7 @@ void KTPage::AddListening() {
 
 void KTPage::RemoveListening() {
   if (UITopBar* top = mUITopBar.Get()) top->RemoveListening();
+  if (DecorationEffect* flight = mDecorationEffect.Get()) flight->RemoveListening();
   if (NewHandWindow* hints = mNewHandWindow.Get()) hints->RemoveListening();
   if (BuildLockView* site = mBuildLockView.Get()) site->RemoveListening();
   if (NumTweens* numbers = mEarnNumTween.Get()) numbers->RemoveListening();
@@ -160,6 +170,7 @@ void KTPage::SwitchFactory(int index) {
   mUIButtomBar->SwitchFactory(index);
   mUITopBar->SwitchFactory(index);
   if (ProductionView* production = mProduction.Get()) production->SwitchFactory(index);
+  if (DecorationRedDot* dot = mDecorationDot.Get()) dot->SwitchFactory(index);
 }
 
 void KTPage::FinishSwitchFactory(int index) {

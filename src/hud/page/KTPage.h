@@ -14,6 +14,8 @@ namespace Orvane {
 
 class AudioPlayer;
 class BuildLockView;
+class DecorationEffect;
+class DecorationRedDot;
 class FlutterPropEffect;
 class KTGameCtr;
 class KTInputReceiver;
@@ -100,6 +102,8 @@ class KTPage : public UIPage {
   engine::ui::TrackedRef<ProductionView> mProduction;
   engine::ui::TrackedRef<BuildLockView> mBuildLockView;
   engine::ui::TrackedRef<engine::Node> mDecorationRedDot;
+  engine::ui::TrackedRef<DecorationRedDot> mDecorationDot;
+  engine::ui::TrackedRef<DecorationEffect> mDecorationEffect;
   engine::ui::TrackedRef<engine::Node> mSceneUpIcon;
   engine::ui::TrackedRef<engine::Node> mflutterPropEffect;
   engine::ui::TrackedRef<SceneUpIcon> mSceneIcons;
