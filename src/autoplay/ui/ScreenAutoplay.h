@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "autoplay/EconomyAutoplay.h"
+#include "autoplay/ui/ScreenTally.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace Orvane {
+
+struct ScreenAutoplayOptions {
+  // Game time to play, in seconds.
+  double seconds = 3600;
+  // Also watch every advertisement offered.
+  bool withAds = false;
+  // Where the JSON report goes; empty: standard output.
+  std::string reportPath;
+  std::uint32_t seed = 1;
+  // A picture every galleryMinutes of game time into galleryDir (none when empty), taken by
+  // takePicture (which writes the current frame to the path it is given).
+  std::string galleryDir;
+  double galleryMinutes = 10;
+  std::function<bool(const std::string& path)> takePicture;
+};
+
+struct ScreenAutoplayReport {
+  // The economy bot's figures, measured on the game's own economy.
+  AutoplayReport game;
+  long long taps = 0;
+  long long swipes = 0;
+  ScreenTally tally;
+  // Error and warning lines logged during the run, and the first error lines themselves.
+  int errorLines = 0;
+  int warningLines = 0;
+  std::vector<std::string> errors;
+  std::vector<std::string> pictures;
+  int picturesFailed = 0;
+  // Whether the tutorial was over at the end.
+  bool tutorialDone = false;
+
+  std::string ToJson() const;
+};
+
+// Plays the game in `engine` headless through its screen with the screen bot, at frames of
+// 0.1 s, for options.seconds of game time. The engine has the game's scenes registered and the
+// first scene loading; its store is the one the game plays on. The wall clock of the game runs
+// with the game time from a fixed day, so that a run repeats exactly.
+ScreenAutoplayReport RunScreenAutoplay(engine::Engine& engine,
+                                       const ScreenAutoplayOptions& options);
+
+// The same, with the report written to options.reportPath (or standard output). Returns 0, or
+// 4 (Io) after one error line when the report or a picture cannot be written.
+int RunScreenAutoplayToFile(engine::Engine& engine, const ScreenAutoplayOptions& options);
+
+}  // namespace Orvane
