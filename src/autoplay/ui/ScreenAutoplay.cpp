@@ -128,6 +128,23 @@ std::string ScreenAutoplayReport::ToJson() const {
   return j.dump(1);
 }
 
+engine::Json ScreenAutoplayReport::Record() const {
+  engine::Json list = engine::Json::array();
+  for (const AutoplayMilestone& m : game.milestones)
+    list.push_back({{"name", m.name}, {"at", m.at}});
+  engine::Json j;
+  j["milestones"] = list;
+  j["purchases_by_kind"] = tally.purchasesByKind;
+  j["rewards_by_kind"] = tally.rewardsByKind;
+  j["windows_opened"] = tally.windowsOpened;
+  j["taps"] = taps;
+  j["swipes"] = swipes;
+  j["refusals"] = tally.refusals;
+  j["final"] = {{"gold", game.finalGold}, {"level", game.finalLevel}};
+  j["visitors"] = {{"created", game.created}, {"left", game.left}, {"in_system", game.inSystem}};
+  return j;
+}
+
 ScreenAutoplayReport RunScreenAutoplay(engine::Engine& engine,
                                        const ScreenAutoplayOptions& options) {
   const auto wallStart = std::chrono::steady_clock::now();

@@ -8,6 +8,7 @@
 
 #include "autoplay/EconomyAutoplay.h"
 #include "autoplay/ui/ScreenTally.h"
+#include "engine/core/Json.h"
 
 namespace engine {
 class Engine;
@@ -46,6 +47,10 @@ struct ScreenAutoplayReport {
   bool tutorialDone = false;
 
   std::string ToJson() const;
+  // What a run reached, without the wall-clock figures: the milestones, the purchases, rewards
+  // and windows by kind, the taps and swipes, the final gold and level and the visitors. Two
+  // runs of the same build from the same seed give the same record.
+  engine::Json Record() const;
 };
 
 // Plays the game in `engine` headless through its screen with the screen bot, at frames of
