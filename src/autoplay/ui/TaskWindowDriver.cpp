@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "autoplay/ui/WindowDriver.h"
+#include "engine/ui/TrackedRef.h"
 
 namespace Orvane {
 
@@ -14,17 +15,28 @@ class TaskWindowDriver : public WindowDriver {
   std::string_view Name() const override { return "task window"; }
 
  protected:
+  void Opened() override { collecting_ = false; }
   std::optional<ScreenAction> ProposeIn(ScreenBotContext& context, engine::Node& window,
                                         double open) override {
     // Let the list fill and the window settle.
     if (open < 0.5) return Hold(ScreenPriority::kWindow, "read the tasks");
+    // A collected task's button goes or turns grey (or the list is drawn anew): only then is
+    // the reward counted.
+    if (collecting_) {
+      engine::Node* row = collected_.Get();
+      if (!row || !ScreenReader::Shown(row->Find("Button")) ||
+          ScreenReader::Shown(row->Find("Button/Gray")))
+        context.tally.Reward("task");
+      collecting_ = false;
+    }
     if (engine::Node* items = window.Find("Content/Panel/Viewport/Items")) {
       for (std::size_t i = 0; i < items->ChildCount(); ++i) {
         engine::Node* row = items->Child(i);
         if (!ScreenReader::Shown(row) || ScreenReader::Shown(row->Find("Button/Gray"))) continue;
         if (auto tap = TapAction(context, row->Find("Button"), ScreenPriority::kWindow,
                                  "collect a task")) {
-          context.tally.Reward("task");
+          collected_ = row;
+          collecting_ = true;
           return tap;
         }
       }
@@ -35,6 +47,10 @@ class TaskWindowDriver : public WindowDriver {
     }
     return std::nullopt;
   }
+
+ private:
+  engine::ui::TrackedRef<engine::Node> collected_;
+  bool collecting_ = false;
 };
 
 // The box of a finished task group: claim it (the window closes itself).
