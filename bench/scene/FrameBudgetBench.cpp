@@ -79,7 +79,13 @@ class TimedStore : public engine::KeyValueStore {
   }
   bool Commit() override {
     Timer t(*this);
-    WriteLater();
+    ++commits_;
+    // The texts of the records written later are made here; then the transaction.
+    {
+      const Clock::time_point start = Clock::now();
+      WriteLater();
+      texts_ = std::max(texts_, std::chrono::duration<double>(Clock::now() - start).count());
+    }
     return inner_->Commit();
   }
   std::size_t PendingCount() const override { return inner_->PendingCount() + LaterCount(); }
@@ -88,6 +94,17 @@ class TimedStore : public engine::KeyValueStore {
   double TakeFrame() {
     const double seconds = frame_;
     frame_ = 0;
+    return seconds;
+  }
+  int TakeCommits() {
+    const int n = commits_;
+    commits_ = 0;
+    return n;
+  }
+  // The longest a commit took to make the texts of the records written later, in seconds.
+  double TakeLongestTexts() {
+    const double seconds = texts_;
+    texts_ = 0;
     return seconds;
   }
 
@@ -107,6 +124,8 @@ class TimedStore : public engine::KeyValueStore {
   std::unique_ptr<engine::KeyValueStore> inner_;
   mutable double frame_ = 0;
   mutable int depth_ = 0;
+  int commits_ = 0;
+  double texts_ = 0;
 };
 
 struct FullGame {
@@ -196,18 +215,25 @@ BENCHMARK(BM_ScreenBotFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_SavePerFrame(benchmark::State& state) {
   FullGame& g = Game();
   g.store->TakeFrame();
+  g.store->TakeCommits();
+  g.store->TakeLongestTexts();
   double total = 0;
   double largest = 0;
+  double largestWithoutCommit = 0;
   long long frames = 0;
   for (auto _ : state) {
     g.engine.RunFrame(1.0f / 60.0f);
     const double spent = g.store->TakeFrame();
     total += spent;
     largest = std::max(largest, spent);
+    if (g.store->TakeCommits() == 0) largestWithoutCommit = std::max(largestWithoutCommit, spent);
     ++frames;
   }
   state.counters["save_us_per_frame"] = frames > 0 ? total / static_cast<double>(frames) * 1e6 : 0;
   state.counters["save_us_largest_frame"] = largest * 1e6;
+  // Frames without a commit: the records' writes alone.
+  state.counters["save_us_largest_frame_no_commit"] = largestWithoutCommit * 1e6;
+  state.counters["texts_us_longest_commit"] = g.store->TakeLongestTexts() * 1e6;
 }
 BENCHMARK(BM_SavePerFrame)->Unit(benchmark::kMillisecond)->Iterations(3600);
 
