@@ -52,16 +52,16 @@ class DoorsDriver : public ScreenDriver {
       return std::nullopt;
     }
     struct Door {
-      const char* button;
+      const char* button;  // below the top bar
       double period;
     };
+    // The settings only to be seen: the window is closed again as it is.
     static constexpr Door kDoors[] = {
-        {"Task", 60.0},      {"RotaryTable", 300.0}, {"SignIn", 900.0},
-        {"Ornament", 300.0}, {"Map", 600.0},
+        {"Right/Task", 60.0},      {"Right/RotaryTable", 300.0}, {"Right/SignIn", 900.0},
+        {"Right/Ornament", 300.0}, {"Right/Map", 600.0},         {"SettingBtn", 1800.0},
     };
     for (const Door& door : kDoors) {
-      engine::Node* entry =
-          context.screen.Page(std::string("BaseUI/Top/TopBar/Right/") + door.button);
+      engine::Node* entry = context.screen.Page(std::string("BaseUI/Top/TopBar/") + door.button);
       if (auto tap = doors_.Tap(context, entry, door.button, door.period, ScreenPriority::kDoor))
         return tap;
     }
