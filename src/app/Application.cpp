@@ -190,6 +190,7 @@ int RunScreenAutoplay(const Options& options) {
   autoplay.seed = options.seed.value_or(1);
   autoplay.galleryDir = options.galleryDir;
   autoplay.galleryMinutes = options.galleryMinutes;
+  autoplay.fixedCalendar = options.savePath.empty();
   autoplay.takePicture = [](const std::string& path) {
     return engine::platform::RenderOffscreen(path);
   };

@@ -153,7 +153,8 @@ ScreenAutoplayReport RunScreenAutoplay(engine::Engine& engine,
   engine::Random::Seed(options.seed);
   long long frame = 0;
   auto now = [&frame] { return static_cast<double>(frame) / kFramesPerSecond; };
-  const auto firstDay = std::chrono::system_clock::from_time_t(kFirstDay);
+  const auto firstDay = options.fixedCalendar ? std::chrono::system_clock::from_time_t(kFirstDay)
+                                              : std::chrono::system_clock::now();
   Utils::SetWallClock([&frame, firstDay] {
     return firstDay + std::chrono::milliseconds(frame * 1000 / kFramesPerSecond);
   });

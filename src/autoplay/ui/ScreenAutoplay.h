@@ -29,6 +29,9 @@ struct ScreenAutoplayOptions {
   std::string galleryDir;
   double galleryMinutes = 10;
   std::function<bool(const std::string& path)> takePicture;
+  // The game's calendar starts on a fixed day (runs repeat exactly); otherwise it starts now
+  // (a run on a player's save, whose dates must not go back). Either way it runs with game time.
+  bool fixedCalendar = true;
 };
 
 struct ScreenAutoplayReport {
@@ -56,7 +59,7 @@ struct ScreenAutoplayReport {
 // Plays the game in `engine` headless through its screen with the screen bot, at frames of
 // 0.1 s, for options.seconds of game time. The engine has the game's scenes registered and the
 // first scene loading; its store is the one the game plays on. The wall clock of the game runs
-// with the game time from a fixed day, so that a run repeats exactly.
+// with the game time (see fixedCalendar).
 ScreenAutoplayReport RunScreenAutoplay(engine::Engine& engine,
                                        const ScreenAutoplayOptions& options);
 
