@@ -13,6 +13,7 @@
 #include "autoplay/ReportFile.h"
 #include "autoplay/VisitorLedger.h"
 #include "autoplay/ui/ScreenBot.h"
+#include "autoplay/ui/ScreenPlaces.h"
 #include "config/OVGameConfig.h"
 #include "core/ControllerManager.h"
 #include "data/NumUtils.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr float kFrame = 0.1f;
 constexpr long long kFramesPerSecond = 10;
 constexpr std::size_t kErrorsKept = 20;
+// Frames a due picture waits for the camera to come to rest.
+constexpr long long kPictureWait = 5 * kFramesPerSecond;
 // The game's calendar in a bot run starts on this day (2026-01-01 00:00 UTC).
 constexpr std::time_t kFirstDay = 1767225600;
 
@@ -170,6 +173,8 @@ ScreenAutoplayReport RunScreenAutoplay(engine::Engine& engine,
   const long long pictureFrames =
       static_cast<long long>(std::llround(options.galleryMinutes * 60.0 * kFramesPerSecond));
   const bool gallery = !options.galleryDir.empty() && options.takePicture && pictureFrames > 0;
+  long long pictureDue = 0;  // the frame a picture became due at; 0: none due
+  const ScreenReader screen(engine);
   if (gallery) {
     std::error_code ignored;
     std::filesystem::create_directories(options.galleryDir, ignored);
@@ -193,10 +198,16 @@ ScreenAutoplayReport RunScreenAutoplay(engine::Engine& engine,
         if (earnedBySecond.size() > 61) earnedBySecond.pop_front();
       }
     }
-    if (gallery && frame % pictureFrames == 0) {
-      const std::string path = (std::filesystem::path(options.galleryDir) /
-                                fmt::format("minute-{:04}.png", frame / (60 * kFramesPerSecond)))
-                                   .string();
+    if (gallery && frame % pictureFrames == 0) pictureDue = frame;
+    // A picture shows a place: while the camera travels between two it waits (a few seconds
+    // at most), and keeps the name of the minute it was due at.
+    if (pictureDue > 0 &&
+        (ScreenPlaces::InView(screen) != 0 || frame - pictureDue >= kPictureWait)) {
+      const std::string path =
+          (std::filesystem::path(options.galleryDir) /
+           fmt::format("minute-{:04}.png", pictureDue / (60 * kFramesPerSecond)))
+              .string();
+      pictureDue = 0;
       if (options.takePicture(path)) {
         report.pictures.push_back(path);
       } else {
