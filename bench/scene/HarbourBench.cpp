@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "FullHarbour.h"
 #include "config/OVGameConfig.h"
 #include "content/scenes/GameScenes.h"
 #include "content/showcase/scene/UiAtlas.h"
@@ -46,37 +47,6 @@
 
 namespace {
 
-using Orvane::GameData;
-using Orvane::OVGameConfig;
-
-void PrepareFullHarbour() {
-  auto& port = GameData::Instance().Get<Orvane::OVPortData>(OVGameConfig::DefaultPortID);
-  const int lengths[3] = {8, 8, 27};
-  for (int d = 0; d < 3; ++d) {
-    const int id = OVGameConfig::DefaultDockID[static_cast<std::size_t>(d)];
-    if (d > 0) port.PortCounterUp(id);
-    while (port.DocksDic()[id] < lengths[d]) port.DockLevelUp(id);
-    auto& dock = GameData::Instance().Get<Orvane::OVDockData>(id);
-    dock.BoothSpeedLevel = 60;
-    dock.SaveData();
-  }
-  port.BoatSpeedLevel = 60;
-  port.BoatSizeLevel = 30;
-  port.SaveData();
-  auto& parks = GameData::Instance().GetSingle<Orvane::OVManagerData>();
-  parks.ParkCounter = 4;
-  parks.SaveData();
-  for (int id : OVGameConfig::DefaultParkID) {
-    auto& park = GameData::Instance().Get<Orvane::OVParkData>(id);
-    park.SeatLevel = 40;
-    park.QueueVolumeLevel = 30;
-    park.TowerVolumeLevel = 30;
-    park.SaveData();
-  }
-  GameData::Instance().UserGameData().Level = 60;
-  Orvane::PlayerprefsDataService::UpdateDataList();
-}
-
 // One process-wide harbour: booting it and filling it takes a few seconds.
 struct Harbour {
   Harbour() {
@@ -90,7 +60,7 @@ struct Harbour {
     engine::Storage::Install(std::make_unique<engine::MemoryStore>());
     engine::Random::Seed(20260101);
     content::RegisterUiAtlas();
-    PrepareFullHarbour();
+    bench_scene::PrepareFullHarbour();
     content::RegisterGameScenes(engine);
     engine.LoadScene("Boot");
     // Ten minutes of play fill the docks' queues, the parks' queues, towers and rides.

@@ -6,6 +6,7 @@
 
 #include "app/SaveTools.h"
 #include "autoplay/EconomyAutoplay.h"
+#include "autoplay/ui/ScreenAutoplay.h"
 #include "config/OVGameConfig.h"
 #include "config/TableCheck.h"
 #include "content/scenes/GameScenes.h"
@@ -27,6 +28,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/ExitCode.h"
 #include "engine/runtime/HeadlessDriver.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/Storage.h"
 #include "engine/store/StoreCommitter.h"
@@ -157,6 +159,46 @@ int RunAutoplay(const Options& options) {
   return code;
 }
 
+// The whole game played through its screen by the screen bot, headless, on a fresh memory store
+// unless a save file is named.
+int RunScreenAutoplay(const Options& options) {
+  if (!options.savePath.empty()) {
+    if (!InstallStore(options.savePath)) return static_cast<int>(engine::ExitCode::Io);
+  } else {
+    engine::Storage::Install(std::make_unique<engine::MemoryStore>());
+  }
+  engine::input::Screen::SetSize(540, 960);
+  engine::Engine engine;
+  engine::StoreCommitter committer(engine);
+  engine::RenderSystem render(engine, nullptr);
+  // Nothing is shown: frames are built only for the pictures.
+  render.SetDrawing(false);
+  engine::platform::InstallSoundDevice(true);
+  RegisterScenes(engine, options);
+
+  Orvane::ScreenAutoplayOptions autoplay;
+  autoplay.seconds = options.seconds.value_or(3600.0);
+  autoplay.withAds = options.autoplay == "ui-ads";
+  autoplay.reportPath = options.reportPath;
+  autoplay.seed = options.seed.value_or(1);
+  autoplay.galleryDir = options.galleryDir;
+  autoplay.galleryMinutes = options.galleryMinutes;
+  autoplay.fixedCalendar = options.savePath.empty();
+  autoplay.takePicture = [](const std::string& path) {
+    return engine::platform::RenderOffscreen(path);
+  };
+  int code = Orvane::RunScreenAutoplayToFile(engine, autoplay);
+  if (!options.screenshotPath.empty()) {
+    if (engine::platform::RenderOffscreen(options.screenshotPath)) {
+      engine::Log::Info("wrote " + options.screenshotPath);
+    } else if (code == 0) {
+      code = static_cast<int>(engine::ExitCode::Io);
+    }
+  }
+  engine.NotifyQuit();
+  return code;
+}
+
 }  // namespace
 
 int Run(const Options& options) {
@@ -174,6 +216,7 @@ int Run(const Options& options) {
   // A broken table ends the run here, before anything is played.
   if (!options.showcase && !TablesReadable())
     return static_cast<int>(engine::ExitCode::Configuration);
+  if (options.ScreenAutoplay()) return RunScreenAutoplay(options);
   if (!options.autoplay.empty()) return RunAutoplay(options);
 
   // Test and showcase runs never touch the player's real save unless told to.

@@ -93,9 +93,11 @@ const std::vector<OptionSpec>& Specs() {
       {"--fullscreen", nullptr, "start in full screen (F11 toggles)",
        [](Options& o, const std::string&, std::string&) { return o.fullscreen = true; }},
       {"--autoplay", "MODE",
-       "a bot plays: economy (the economy alone, no ads) or economy-ads (accepting every ad)",
+       "a bot plays: economy (the economy alone, no ads), economy-ads (accepting every ad), ui "
+       "(the whole game through its screen, headless) or ui-ads (the same, watching every ad)",
        [](Options& o, const std::string& v, std::string& why) {
-         if (v != "economy" && v != "economy-ads") return why = "economy or economy-ads", false;
+         if (v != "economy" && v != "economy-ads" && v != "ui" && v != "ui-ads")
+           return why = "economy, economy-ads, ui or ui-ads", false;
          o.autoplay = v;
          return true;
        }},
@@ -103,6 +105,20 @@ const std::vector<OptionSpec>& Specs() {
        [](Options& o, const std::string& v, std::string& why) {
          if (v.empty()) return why = "a file path", false;
          o.reportPath = v;
+         return true;
+       }},
+      {"--gallery", "DIR",
+       "with --autoplay ui: write a picture every --gallery-minutes of game time into DIR",
+       [](Options& o, const std::string& v, std::string& why) {
+         if (v.empty()) return why = "a folder path", false;
+         o.galleryDir = v;
+         return true;
+       }},
+      {"--gallery-minutes", "N", "minutes of game time between two --gallery pictures (default 10)",
+       [](Options& o, const std::string& v, std::string& why) {
+         double m = 0;
+         if (!ParseDouble(v, m) || m <= 0) return why = "a number of minutes above 0", false;
+         o.galleryMinutes = m;
          return true;
        }},
       {"--list-backups", nullptr, "list the backups kept beside the save file and exit",
@@ -152,13 +168,17 @@ void Warn(const Options& o, std::vector<std::string>& warnings) {
   };
   const char* inTool = "with a save tool option";
   const char* inAutoplay = "with --autoplay";
-  for (const char* name : {"--headless", "--paced", "--frames", "--seconds", "--dt", "--seed",
-                           "--screenshot", "--showcase", "--fullscreen", "--autoplay", "--report"})
+  for (const char* name :
+       {"--headless", "--paced", "--frames", "--seconds", "--dt", "--seed", "--screenshot",
+        "--showcase", "--fullscreen", "--autoplay", "--report", "--gallery", "--gallery-minutes"})
     unused(name, tool, inTool);
   if (tool) return;
-  for (const char* name :
-       {"--paced", "--frames", "--dt", "--screenshot", "--showcase", "--fullscreen"})
+  for (const char* name : {"--gallery", "--gallery-minutes"})
+    unused(name, !o.ScreenAutoplay(), "without --autoplay ui or ui-ads");
+  unused("--gallery-minutes", o.ScreenAutoplay() && !o.Given("--gallery"), "without --gallery");
+  for (const char* name : {"--paced", "--frames", "--dt", "--showcase", "--fullscreen"})
     unused(name, autoplay, inAutoplay);
+  unused("--screenshot", autoplay && !o.ScreenAutoplay(), "with --autoplay economy");
   if (autoplay) return;
   unused("--report", true, "without --autoplay");
   unused("--fullscreen", o.headless, "with --headless");

@@ -25,9 +25,13 @@ struct Options {
   std::string screenshotPath;  // empty: no picture
   bool showcase = false;
   bool fullscreen = false;
-  // "economy" or "economy-ads": the bot plays the economy alone; empty: a person plays.
+  // "economy" or "economy-ads": the bot plays the economy alone; "ui" or "ui-ads": the bot plays
+  // the whole game through its screen; empty: a person plays.
   std::string autoplay;
   std::string reportPath;
+  // With a screen bot: a picture every galleryMinutes of game time into this folder.
+  std::string galleryDir;
+  double galleryMinutes = 10;
   // Save tools: each works on the save file and exits.
   bool listBackups = false;
   std::optional<int> restoreBackup;
@@ -40,6 +44,7 @@ struct Options {
     return listBackups || restoreBackup || !exportPath.empty() || !importPath.empty();
   }
   bool Given(std::string_view name) const;
+  bool ScreenAutoplay() const { return autoplay == "ui" || autoplay == "ui-ads"; }
 };
 
 struct ParseResult {

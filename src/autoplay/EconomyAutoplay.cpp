@@ -3,22 +3,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
-#include <system_error>
 
 #include "autoplay/AutoplayBot.h"
 #include "autoplay/EconomyWorld.h"
 #include "autoplay/PurchaseGaps.h"
+#include "autoplay/ReportFile.h"
 #include "data/NumUtils.h"
 #include "engine/core/Json.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/runtime/ExitCode.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/Storage.h"
 
@@ -28,6 +23,8 @@ namespace {
 
 constexpr float kFrame = 0.1f;
 constexpr long long kFramesPerSecond = 10;
+
+}  // namespace
 
 std::string ShortAmount(double value) {
   if (value < 1) return "0";
@@ -42,8 +39,6 @@ std::string ShortAmount(double value) {
   n.SetData(groups);
   return NumUtils::SimpleToNormalValue(n);
 }
-
-}  // namespace
 
 std::string AutoplayReport::ToJson() const {
   engine::Json j;
@@ -149,34 +144,7 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
 }
 
 int RunEconomyAutoplay(const AutoplayOptions& options) {
-  const AutoplayReport report = RunAutoplay(options);
-  if (options.reportPath.empty()) {
-    std::fputs((report.ToJson() + "\n").c_str(), stdout);
-    return 0;
-  }
-  const std::filesystem::path path(options.reportPath);
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << report.ToJson() << '\n';
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      engine::Log::Errorf("cannot write the autoplay report to {}", path.string());
-      return static_cast<int>(engine::ExitCode::Io);
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    engine::Log::Errorf("cannot write the autoplay report to {}: {}", path.string(), ec.message());
-    return static_cast<int>(engine::ExitCode::Io);
-  }
-  return 0;
+  return WriteReportFile(options.reportPath, RunAutoplay(options).ToJson());
 }
 
 }  // namespace Orvane

@@ -47,6 +47,9 @@ struct AutoplayReport {
   std::string ToJson() const;
 };
 
+// An amount in the game's short form ("1.2K"); below 1 it is "0".
+std::string ShortAmount(double value);
+
 // Runs the economy headless at a fixed 0.1 s frame with the bot playing it. The balancing tables
 // are read from the current resource root.
 AutoplayReport RunAutoplay(const AutoplayOptions& options);

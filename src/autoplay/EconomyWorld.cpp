@@ -1,77 +1,27 @@
 #include "autoplay/EconomyWorld.h"
 
-#include <cmath>
-
 namespace Orvane {
-
-double ToDouble(const BigNumber& n) {
-  double value = 0;
-  double scale = 1;
-  for (float g : n.Groups()) {
-    value += static_cast<double>(g) * scale;
-    scale *= 1000.0;
-  }
-  return value;
-}
 
 EconomyWorld::EconomyWorld(int offlineSeconds) : economy(offlineSeconds) {
   // Nothing follows the visitors here but the ledger, which needs no ticks.
   economy.SetUnwatched();
-  OVPortManager& port = economy.Port();
-  OVParkManager& parks = economy.Parks();
-  for (OVDock* dock : port.Docks()) WatchDock(*dock);
-  connections_ += port.OnDockOpened.Add([this](OVDock& dock) { WatchDock(dock); });
-  WatchExit(economy.FirstTransporter());
-  for (OVPark* park : parks.Parks()) WatchPark(*park);
-  connections_ += parks.CreatorNewPark.Add([this](OVPark& park) { WatchPark(park); });
+  ledger_ = std::make_unique<VisitorLedger>(economy);
+  for (OVPark* park : economy.Parks().Parks()) SellTickets(*park);
+  connections_ += economy.Parks().CreatorNewPark.Add([this](OVPark& park) { SellTickets(park); });
   economy.Ad().Start();
 }
 
 EconomyWorld::~EconomyWorld() = default;
 
-void EconomyWorld::WatchDock(OVDock& dock) {
-  connections_ += dock.StartCreatBoat.Add([this](const BoatPtr& boat, int) {
-    created_ += static_cast<long long>(boat->Customers.size());
-  });
-  connections_ += dock.OnCreatGold.Add(
-      [this](int, const BigNumber& amount, const CustomerPtr&) { earned_ += ToDouble(amount); });
-}
-
-void EconomyWorld::WatchPark(OVPark& park) {
-  ParkFlow& flow = flows_[park.ParkID()];
-  connections_ += park.OnCustomerEndGame.Add([&flow](int, const CustomerPtr&) { ++flow.riders; });
-  connections_ += park.TransporterToNext().OnCustomerStartMove.Add(
-      [&flow](const CustomerPtr&) { ++flow.departures; });
+void EconomyWorld::SellTickets(OVPark& park) {
   // Without a listener here the ride sells no tickets; the scene is that listener in the game.
   connections_ += park.OnCustomerStartGame.Add(
       [](int, const CustomerPtr&, const std::string&, ParkSetting::CreatGoldPosition) {});
-  connections_ +=
-      park.OnCreatGold.Add([this](const BigNumber& amount) { earned_ += ToDouble(amount); });
-  connections_ += park.OnDropCustomer.Add([this](const CustomerPtr&) { ++left_; });
-  WatchExit(park.TransporterToNext());
-}
-
-void EconomyWorld::WatchExit(Transporter& transporter) {
-  connections_ += transporter.OnKillCustomer.Add([this](const CustomerPtr&) { ++left_; });
 }
 
 void EconomyWorld::Frame(float dt, float speedFactor) {
   economy.Data().Update(dt);
   economy.Update(dt, speedFactor);
-}
-
-long long EconomyWorld::InSystem() {
-  long long n = static_cast<long long>(economy.FirstTransporter().customers.size());
-  for (const OVDock* dock : economy.Port().Docks()) {
-    n += dock->queue.CurVolume();
-    for (const BoatPtr& boat : dock->boats) n += static_cast<long long>(boat->Customers.size());
-  }
-  for (OVPark* park : economy.Parks().Parks()) {
-    n += park->Queue().CurVolume() + park->Tower().CurVolume();
-    n += static_cast<long long>(park->riders.size());
-    n += static_cast<long long>(park->TransporterToNext().customers.size());
-  }
-  return n;
 }
 
 }  // namespace Orvane

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <memory>
 
+#include "autoplay/VisitorLedger.h"
 #include "economy/Economy.h"
 #include "engine/core/Connection.h"
 
@@ -12,12 +12,7 @@ namespace Orvane {
 // aboard a boat, and gone (left after the last park or dropped by a stage change).
 class EconomyWorld {
  public:
-  struct ParkFlow {
-    long long riders = 0;  // visitors who got off the ride
-    long long departures = 0;
-    // Visitors who found the queue full and travelled on.
-    long long Skips() const { return departures - riders; }
-  };
+  using ParkFlow = VisitorLedger::ParkFlow;
 
   // Builds on the records of GameData (in the store installed in engine::Storage).
   explicit EconomyWorld(int offlineSeconds);
@@ -29,29 +24,21 @@ class EconomyWorld {
   // once-a-second flush that the game's start-up component drives.
   void Frame(float dt, float speedFactor);
 
-  long long Created() const { return created_; }
-  long long Left() const { return left_; }
+  long long Created() const { return ledger_->Created(); }
+  long long Left() const { return ledger_->Left(); }
   // Counted where the visitors are: aboard, in queues, on transporters, towers and rides.
-  long long InSystem();
-  const ParkFlow& Flow(int parkID) { return flows_[parkID]; }
+  long long InSystem() const { return ledger_->InSystem(); }
+  const ParkFlow& Flow(int parkID) { return ledger_->Flow(parkID); }
   // Gold credited by tickets since the start.
-  double Earned() const { return earned_; }
+  double Earned() const { return ledger_->Earned(); }
 
   Economy economy;
 
  private:
-  void WatchDock(OVDock& dock);
-  void WatchPark(OVPark& park);
-  void WatchExit(Transporter& transporter);
+  void SellTickets(OVPark& park);
 
-  long long created_ = 0;
-  long long left_ = 0;
-  double earned_ = 0;
-  std::map<int, ParkFlow> flows_;
+  std::unique_ptr<VisitorLedger> ledger_;
   engine::Connections connections_;
 };
-
-// A big number as a double (amounts up to about 1e300 stay finite).
-double ToDouble(const BigNumber& n);
 
 }  // namespace Orvane

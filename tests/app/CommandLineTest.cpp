@@ -44,7 +44,9 @@ TEST(CommandLineTest, BadOptionsGiveOneClearLine) {
       {{"--log-level", "loud"},
        "--log-level loud: expected one of debug, info, warning, error, off"},
       {{"--headless=yes"}, "--headless takes no value"},
-      {{"--autoplay", "game"}, "--autoplay game: expected economy or economy-ads"},
+      {{"--autoplay", "game"}, "--autoplay game: expected economy, economy-ads, ui or ui-ads"},
+      {{"--autoplay", "ui", "--gallery-minutes", "0"},
+       "--gallery-minutes 0: expected a number of minutes above 0"},
       {{"--headless", "--seconds", "1e308"},
        "--seconds 1e+308: the run would have too many frames to count"},
       {{"--headless", "--dt", "0.001", "--seconds", "5e15"},
@@ -77,7 +79,14 @@ TEST(CommandLineTest, AnOptionWithoutEffectInTheChosenModeIsOneWarning) {
       {{"--dt", "0.1"},
        {"--dt has no effect without --headless (a window runs at the display's pace)"}},
       {{"--autoplay", "economy", "--frames", "9", "--screenshot", "a.png"},
-       {"--frames has no effect with --autoplay", "--screenshot has no effect with --autoplay"}},
+       {"--frames has no effect with --autoplay",
+        "--screenshot has no effect with --autoplay economy"}},
+      {{"--autoplay", "ui", "--screenshot", "a.png", "--gallery", "g", "--gallery-minutes", "5"},
+       {}},
+      {{"--autoplay", "economy", "--gallery", "g"},
+       {"--gallery has no effect without --autoplay ui or ui-ads"}},
+      {{"--autoplay", "ui-ads", "--gallery-minutes", "5"},
+       {"--gallery-minutes has no effect without --gallery"}},
       {{"--list-backups", "--seconds", "3"}, {"--seconds has no effect with a save tool option"}},
   };
   for (const Case& c : cases) {
@@ -124,6 +133,23 @@ TEST(ExecutableTest, AutoplayWritesItsReportOrSaysWhyNot) {
   EXPECT_EQ(visitors["created"].get<long long>(),
             visitors["left"].get<long long>() + visitors["in_system"].get<long long>());
   EXPECT_EQ(RunExe("--headless --autoplay economy --seconds 1 --report " +
+                   (dir / "no/such/dir/r.json").string()),
+            4);
+}
+
+TEST(ExecutableTest, TheScreenBotWritesItsReportOrSaysWhyNot) {
+  testing_support::TempDir dir;
+  const auto report = dir / "report.json";
+  ASSERT_EQ(RunExe("--headless --autoplay ui --seconds 60 --report " + report.string()), 0);
+  std::ifstream in(report);
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto json = engine::ParseJson(text.str());
+  ASSERT_TRUE(json.has_value());
+  EXPECT_DOUBLE_EQ((*json)["game_seconds"].get<double>(), 60.0);
+  EXPECT_GT((*json)["interface"]["taps"].get<long long>(), 0);
+  EXPECT_EQ((*json)["interface"]["error_lines"].get<int>(), 0);
+  EXPECT_EQ(RunExe("--headless --autoplay ui --seconds 1 --report " +
                    (dir / "no/such/dir/r.json").string()),
             4);
 }

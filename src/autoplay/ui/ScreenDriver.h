@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "autoplay/ui/ScreenFinger.h"
+#include "autoplay/ui/ScreenReader.h"
+#include "autoplay/ui/ScreenTally.h"
+
+namespace Orvane {
+
+// What a driver sees and uses at a decision.
+struct ScreenBotContext {
+  ScreenReader& screen;
+  ScreenFinger& finger;
+  ScreenTally& tally;
+  // Game seconds since the run began.
+  double now = 0;
+  bool withAds = false;
+  // Whether the tutorial is over (the page shows all of its views).
+  bool tutorialDone = false;
+  // The window on top, "" when none is open.
+  std::string topWindow;
+  // Whether the top window has a driver of its own.
+  bool topWindowClaimed = false;
+};
+
+// One thing the bot could do now: a gesture, or holding still (no gesture) while something
+// plays out, and how urgent it is.
+struct ScreenAction {
+  int priority = 0;
+  std::string what;
+  std::function<void()> act;  // empty: hold still
+};
+
+// How urgent the kinds of actions are: the highest offer of a decision is carried out.
+namespace ScreenPriority {
+inline constexpr int kModal = 100;  // something that covers the whole screen
+inline constexpr int kWindow = 80;  // the window on top
+inline constexpr int kStray = 70;   // closing a window no driver knows
+inline constexpr int kTutorial = 60;
+inline constexpr int kOffer = 50;     // the top bar's offers and the level-up
+inline constexpr int kPurchase = 40;  // the bottom bar
+inline constexpr int kDoor = 30;      // opening a side window now and then
+inline constexpr int kTravel = 20;    // swiping to another place
+}  // namespace ScreenPriority
+
+// One kind of screen element the bot knows how to use: a dialog, the tutorial's hints, a bar,
+// a window. Each decision the bot asks every driver what it would do and carries out the most
+// urgent offer. A window's driver names its window, so that the bot knows the window is looked
+// after (and does not close it as a stray).
+class ScreenDriver {
+ public:
+  virtual ~ScreenDriver() = default;
+  virtual std::string_view Name() const = 0;
+  // The window this driver looks after ("Home/TaskWindow"), or "".
+  virtual std::string_view WindowName() const { return {}; }
+  virtual std::optional<ScreenAction> Propose(ScreenBotContext& context) = 0;
+};
+
+}  // namespace Orvane

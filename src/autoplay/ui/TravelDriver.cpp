@@ -1,0 +1,77 @@
+#include <memory>
+
+#include "autoplay/ui/ScreenPlaces.h"
+#include "autoplay/ui/WindowDriver.h"
+
+namespace Orvane {
+
+namespace {
+
+// Looking at one place after another: the bot stays where the bottom bar has something lit and
+// moves on when it has had nothing to buy there for a while (or has stayed long), swiping away
+// from the port until the camera goes no further, then back, and so on.
+class TravelDriver : public ScreenDriver {
+ public:
+  static constexpr double kIdleSeconds = 3.0;
+  static constexpr double kLongestStay = 40.0;
+
+  std::string_view Name() const override { return "travel"; }
+
+  std::optional<ScreenAction> Propose(ScreenBotContext& context) override {
+    if (!context.tutorialDone || !context.topWindow.empty()) return std::nullopt;
+    const int place = ScreenPlaces::InView(context.screen);
+    if (place == 0) return std::nullopt;  // the camera is on its way
+    if (swiped_) {
+      // A swipe that left the camera where it was: the end of the line, turn round.
+      if (place == place_) away_ = !away_;
+      swiped_ = false;
+    }
+    if (place != place_) {
+      place_ = place;
+      arrived_ = context.now;
+      lastLit_ = context.now;
+    }
+    if (place == 1) away_ = true;
+    if (AnythingLit(context.screen)) lastLit_ = context.now;
+    const bool idle = context.now - lastLit_ >= kIdleSeconds;
+    const bool long_ = context.now - arrived_ >= kLongestStay;
+    if (!idle && !long_) return std::nullopt;
+    ScreenFinger& finger = context.finger;
+    const bool away = away_;
+    return ScreenAction{ScreenPriority::kTravel, away ? "swipe to the next place" : "swipe back",
+                        [this, &finger, away, now = context.now] {
+                          swiped_ = true;
+                          arrived_ = now;
+                          lastLit_ = now;
+                          if (away) {
+                            ScreenPlaces::SwipeAway(finger);
+                          } else {
+                            ScreenPlaces::SwipeBack(finger);
+                          }
+                        }};
+  }
+
+ private:
+  static bool AnythingLit(const ScreenReader& screen) {
+    if (!screen.PageShows("BaseUI/Buttom")) return false;
+    for (const char* name : {"UpgradeTicket", "UpgradeSpeed", "UpgradeTube"}) {
+      engine::Node* face = screen.Page(std::string("BaseUI/Buttom/") + name + "/BtnIma");
+      if (ScreenReader::Shown(face) && !ScreenReader::Shown(face->Find("Gray")) &&
+          !ScreenReader::Shown(face->Find("Max")))
+        return true;
+    }
+    return false;
+  }
+
+  int place_ = 0;
+  bool away_ = true;
+  bool swiped_ = false;
+  double arrived_ = 0;
+  double lastLit_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<ScreenDriver> MakeTravelDriver() { return std::make_unique<TravelDriver>(); }
+
+}  // namespace Orvane
