@@ -232,7 +232,7 @@ void BuildBottom(Node& baseUI) {
   Node* bottom = Rect(baseUI, "Buttom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 36.0f}, {-40.0f, 270.0f});
   auto* bar = bottom->AddComponent<Orvane::UIButtomBar>();
   Node* leftBar =
-      Rect(*bottom, "LeftBar", {0, 1}, {0, 1}, {0, 0}, {10.0f, 16.0f}, {320.0f, 110.0f});
+      Rect(*bottom, "LeftBar", {0, 1}, {0, 1}, {0, 0}, {10.0f, 16.0f}, {350.0f, 110.0f});
   Fill(*leftBar, "Production");
   bar->UpgradeTicket = BuildUpgradeButton(*bottom, "UpgradeTicket", 0);
   bar->UpgradeSpeed = BuildUpgradeButton(*bottom, "UpgradeSpeed", 1);

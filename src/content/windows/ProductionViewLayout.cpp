@@ -22,10 +22,12 @@ void BuildProductionView(Node& holder) {
   view->IconText =
       Sprite(*At(*scale, "IconText", {0, 1}, {108.0f, -2.0f}, {206.0f, 48.0f}), "Text103001");
   view->IconText->preserveAspect = true;
-  Node* income = At(*scale, "Income", {0, 0}, {112.0f, 10.0f}, {200.0f, 50.0f});
+  Node* income = At(*scale, "Income", {0, 0}, {112.0f, 10.0f}, {230.0f, 50.0f});
   Sprite(*At(*income, "Coin", {0, 0.5f}, {0.0f, 0.0f}, {44.0f, 44.0f}), "Coin");
   view->text = Label(*Rect(*income, "text", {0, 0}, {1, 1}, {0, 0.5f}, {50.0f, 0}, {-50.0f, 0}), "",
-                     36, kInk, ui::TextAnchor::MiddleLeft);
+                     32, kInk, ui::TextAnchor::MiddleLeft);
+  // An income with its unit ("182.6K/sec") stays on one line.
+  view->text->horizontalOverflow = ui::Text::Overflow::Overflow;
 }
 
 }  // namespace content::windows
