@@ -11,14 +11,11 @@
 
 namespace content::harbour {
 
-namespace {
-
 using engine::Color;
 using engine::Node;
 using engine::Vector3;
 using engine::particles::EmitterSettings;
 
-// A burst that plays once: one cycle, no looping.
 EmitterSettings Burst(Color color, int count, float speed, float size, float life) {
   EmitterSettings s;
   s.looping = false;
@@ -35,8 +32,6 @@ EmitterSettings Burst(Color color, int count, float speed, float size, float lif
   s.maxParticles = count;
   return s;
 }
-
-}  // namespace
 
 std::unique_ptr<Node> MakeGoldEffect() {
   auto root = std::make_unique<Node>("SceneGoldEffect");

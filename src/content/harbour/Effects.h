@@ -2,9 +2,14 @@
 
 #include <memory>
 
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Node.h"
 
 namespace content::harbour {
+
+// A burst of `count` particles that plays once (one cycle, no looping) and fades out.
+engine::particles::EmitterSettings Burst(engine::Color color, int count, float speed, float size,
+                                         float life);
 
 // The pooled coin burst "Objs/SceneGoldEffect" where a ticket is paid.
 std::unique_ptr<engine::Node> MakeGoldEffect();

@@ -4,6 +4,7 @@
 
 #include "config/OVGameConfig.h"
 #include "content/harbour/Builder.h"
+#include "content/harbour/Effects.h"
 #include "content/showcase/scene/Palette.h"
 #include "core/UIRes.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -90,21 +91,9 @@ void ParkIcon(Node& layer, int index) {
 }
 
 EmitterSettings CanvasBurst(Color color, int count, float speed, float size, float life) {
-  EmitterSettings s;
-  s.looping = false;
-  s.playOnAwake = true;
-  s.duration = life;
-  s.rateOverTime = 0.0f;
-  s.burstTime = 0.0f;
-  s.burstCount = count;
-  s.startSpeed = speed;
-  s.startSize = size;
-  s.startLifetime = life;
-  s.startColor = color;
+  EmitterSettings s = Burst(color, count, speed, size, life);
   s.emitInPlane = true;
   s.spreadAngle = 180.0f;
-  s.endAlphaFactor = 0.0f;
-  s.maxParticles = count;
   return s;
 }
 
