@@ -22,7 +22,7 @@ using namespace content::hud;
 namespace ui = engine::ui;
 
 constexpr engine::Vector2 kRowSize{900.0f, 200.0f};
-constexpr engine::Vector2 kCardSize{436.0f, 380.0f};
+constexpr engine::Vector2 kCardSize{kManagerCardWidth, kManagerCardHeight};
 constexpr float kPanelWidth = 980.0f;
 constexpr float kPanelHeight = 1560.0f;
 
@@ -74,9 +74,11 @@ std::unique_ptr<Node> BuildRow() {
   return root;
 }
 
+}  // namespace
+
 // One manager card: the model over its light, name and bonus, and the hire, boost or
 // countdown at the bottom.
-std::unique_ptr<Node> BuildCard() {
+std::unique_ptr<Node> BuildManagerCard() {
   auto root = std::make_unique<Node>("Manager");
   ui::RectTransform::Of(*root)->SetSizeDelta(kCardSize);
   Sprite(*root, "WindowCard");
@@ -145,8 +147,6 @@ std::unique_ptr<Node> BuildCard() {
   return root;
 }
 
-}  // namespace
-
 std::unique_ptr<engine::Node> BuildUpgradeDockView() {
   auto root = WindowRoot(Orvane::UpgradeDockView::kName);
   auto* window = root->AddComponent<Orvane::UpgradeDockView>();
@@ -184,7 +184,7 @@ std::unique_ptr<engine::Node> BuildUpgradeDockView() {
   grid->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
   grid->constraintCount = 2;
   window->ManagerParent = managers;
-  window->TheManagerItem = {"UI/UpgradeDockView/Manager", BuildCard};
+  window->TheManagerItem = {"UI/UpgradeDockView/Manager", BuildManagerCard};
   return root;
 }
 

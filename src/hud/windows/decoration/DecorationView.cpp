@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/KTGameCtr.h"
+#include "hud/windows/PlaceArt.h"
 #include "hud/windows/decoration/DecorationViewItem.h"
 #include "hud/windows/dock/PlaceTitle.h"
 #include "scene/SceneEvents.h"
@@ -97,7 +98,7 @@ void DecorationView::OnOpen(const engine::Value& arg) {
   }
   IsClick = true;
   SetSprite(ParkIcon.Get(), std::to_string(ID));
-  SetSprite(TitleIconText.Get(), LetteringSprite(ID));
+  SetSprite(TitleIconText.Get(), PlaceArt::LetteringSprite(ID));
   if (popupCenterRect) {
     if (engine::Node* items = popupCenterRect->Find("bg/Items")) {
       engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(
