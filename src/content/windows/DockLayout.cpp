@@ -62,7 +62,9 @@ std::unique_ptr<Node> BuildRow() {
   ui::Text* cost = CoinPrice(*buy, "Value", 46);
   row->BtnText = cost;
   row->btnValue = cost->node().Parent();
+  BelowBand(*row->btnValue.Get());
   row->Max = MaxMark(*buy, 48);
+  BelowBand(*row->Max.Get());
   row->Gray = GreyCover(*buy);
 
   Node* ad = At(*root, "ADBtn", {1, 0.5f}, {-24.0f, 0}, {300.0f, 136.0f});

@@ -4,6 +4,7 @@
 #include "content/windows/DockLayout.h"
 #include "content/windows/ParkWindowLayouts.h"
 #include "content/windows/WindowFrame.h"
+#include "content/windows/WindowLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -44,7 +45,7 @@ std::unique_ptr<Node> BuildRow() {
   Sprite(*iconPlate, "round_white");
   item->Icon =
       Sprite(*At(*iconPlate, "Icon", {0.5f, 0.5f}, {0, 4.0f}, {108.0f, 108.0f}), "FrequencyLv");
-  item->text = Label(*At(*row, "Text", {0, 0.5f}, {184.0f, 30.0f}, {380.0f, 64.0f}), "", 46, kInk,
+  item->text = Label(*At(*row, "Text", {0, 0.5f}, {184.0f, 0.0f}, {380.0f, 64.0f}), "", 46, kInk,
                      ui::TextAnchor::MiddleLeft);
   Node* ticket = At(*row, "Ticket", {0, 0.5f}, {184.0f, -34.0f}, {380.0f, 56.0f});
   item->Ticket = ticket;
@@ -62,7 +63,9 @@ std::unique_ptr<Node> BuildRow() {
   item->BtnText =
       Label(*Rect(*value, "BtnText", {0, 0}, {1, 1}, {0.5f, 0.5f}, {34.0f, 4.0f}, {-76.0f, 0}), "",
             50, kWhite);
+  BelowBand(*value);
   Node* max = Fill(*btn, "Max", 10.0f);
+  BelowBand(*max);
   Caption(*max, "Max", 52, kWhite);
   item->Max = max;
   max->SetActive(false);

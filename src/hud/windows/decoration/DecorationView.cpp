@@ -149,8 +149,11 @@ void DecorationView::SetDate(bool park) {
     const std::string nameKey = type == DecorationType::balloon
                                     ? (park ? "Ornament.Parkballoon" : "Ornament.Dockballoon")
                                     : "Ornament." + name;
-    const std::string value = text.GetValue(nameKey) + "+" + std::to_string(bonus) +
-                              (type == DecorationType::balloon ? "" : "%");
+    // A queue's extra places are a count; every other reward raises a rate by a percentage.
+    const bool count = static_cast<OVGameConfig::RewardType>(config->RewardType) ==
+                       OVGameConfig::RewardType::queueVolume;
+    const std::string value =
+        text.GetValue(nameKey) + "+" + std::to_string(bonus) + (count ? "" : "%");
     SetSprite(item.BtnIma.Get(), button);
     SetSprite(item.Icon.Get(), name);
     Write(item.Text.Get(), text.GetValue(name));
