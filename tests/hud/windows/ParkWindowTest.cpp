@@ -129,22 +129,28 @@ TEST_F(ParkWindowTest, TheParksOwnManagersAreHiredForGoldAndForVideosAndBoosted)
   EXPECT_EQ(User().GetGold().CompareTo(short1), 0);
 
   // With the gold: pressable within a second, paid at the park's price, hired in this park
-  // and not at the port.
-  Orvane::BigNumber plenty = hire.cost;
-  plenty.Add(hire.cost);
-  plenty.Add(Game()->Game().Shop().QuoteHire(kPark, 3).cost);
-  SetGold(plenty);
+  // and not at the port. What is left pays for the first row no more, and its button greys on
+  // the next frame rather than at the next second.
+  const Orvane::BigNumber row0 =
+      Game()->Game().Shop().QuotePark(kPark, UpgradeParkView::kRows[0].type).cost;
+  Orvane::BigNumber gold = hire.cost;
+  gold.Add(row0);
+  SetGold(gold);
   Run().H().StepSeconds(1.1);
   EXPECT_FALSE(Run().IsShown(kWindow, Card(1, "LockButton/Gray")));
+  EXPECT_FALSE(Run().IsShown(kWindow, Row(0) + "/Btn/Gray"));
   ASSERT_TRUE(Run().Tap(kWindow, Card(1, "LockButton")));
   Run().H().Step(2);
   EXPECT_EQ(Managers().Level(1), 1);
   EXPECT_EQ(PortManagers().Level(1), 0);
-  Orvane::BigNumber left = plenty;
-  left.Subtract(hire.cost);
-  EXPECT_EQ(User().GetGold().CompareTo(left), 0);
+  EXPECT_EQ(User().GetGold().CompareTo(row0), 0);
   EXPECT_TRUE(Run().IsShown(kWindow, Card(1, "Btn")));
   EXPECT_TRUE(Run().IsShown(kWindow, Card(1, "LockMoveLight")));
+  EXPECT_TRUE(Run().IsShown(kWindow, Row(0) + "/Btn/Gray"));
+  // Enough for the cost-reducing manager below.
+  Orvane::BigNumber more = Game()->Game().Shop().QuoteHire(kPark, 3).cost;
+  more.Add(Orvane::BigNumber(1000));
+  SetGold(more);
 
   // For videos: each watched video counts, the last one hires.
   EXPECT_EQ(Run().TextIn(kWindow, Card(2, "LockButton/LockBtnad/Text")), "0/" + byVideo.Consume);

@@ -33,11 +33,11 @@ UpgradeDockViewManagerItem* ManagerCards::Card(int id) const {
 
 void ManagerCards::Show(KTGameCtr* game, int placeID, engine::Node* parent,
                         const engine::Prefab& card, engine::Connections& clicks,
-                        std::weak_ptr<const void> life, std::function<void()> costsChanged) {
+                        std::weak_ptr<const void> life, Redraw redraw) {
   game_ = game;
   place_ = placeID;
   life_ = std::move(life);
-  costsChanged_ = std::move(costsChanged);
+  redraw_ = std::move(redraw);
   OVManager* managers = Managers();
   if (!managers) return;
   for (auto& [id, item] : cards_) {
@@ -108,7 +108,7 @@ void ManagerCards::ConsumeRefresh(int id) {
   const OVManagerConfig* config = managers ? managers->Config().Find(id) : nullptr;
   if (!config) return;
   Draw(id, *config);
-  if (managers->IsBuffTime(id) && config->BuffType == 2 && costsChanged_) costsChanged_();
+  if (redraw_) redraw_(managers->IsBuffTime(id) && config->BuffType == 2);
 }
 
 void ManagerCards::Refresh() {
@@ -126,7 +126,7 @@ void ManagerCards::Refresh() {
       } else {
         Draw(config.ID, config);
         // The rows' costs rise again when a cost reduction ends.
-        if (config.BuffType == 2 && costsChanged_) costsChanged_();
+        if (config.BuffType == 2 && redraw_) redraw_(true);
       }
     } else if (config.UpgradeType == 0) {
       card->SetHireButton(shop.QuoteHire(place_, config.ID));

@@ -25,12 +25,14 @@ struct OVManagerConfig;
 // hides that card.
 class ManagerCards {
  public:
+  // Called after a card's action (and when a bonus ends): `costsChanged` when a cost-reduction
+  // bonus started or ended, so the window redraws its rows' prices; the window refreshes its
+  // buttons on the next frame either way.
+  using Redraw = std::function<void(bool costsChanged)>;
   // Makes the missing cards under `parent`, attaches their taps to `clicks` and draws them.
-  // `costsChanged` redraws the window's rows when a cost-reduction bonus starts or ends;
   // `life` is the window's, so that a video ending after the window is gone changes nothing.
   void Show(KTGameCtr* game, int placeID, engine::Node* parent, const engine::Prefab& card,
-            engine::Connections& clicks, std::weak_ptr<const void> life,
-            std::function<void()> costsChanged);
+            engine::Connections& clicks, std::weak_ptr<const void> life, Redraw redraw);
   // The once-a-second refresh: countdown bars, ended bonuses and the gold hires' grey state.
   void Refresh();
 
@@ -48,7 +50,7 @@ class ManagerCards {
   KTGameCtr* game_ = nullptr;
   int place_ = 0;
   std::weak_ptr<const void> life_;
-  std::function<void()> costsChanged_;
+  Redraw redraw_;
 };
 
 }  // namespace Orvane

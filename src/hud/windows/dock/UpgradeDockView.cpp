@@ -181,7 +181,10 @@ void UpgradeDockView::Rebuild() {
 void UpgradeDockView::TheManager() {
   if (!Managers()) return;
   UpgradeManagerlist.Show(controller, OVGameConfig::DefaultPortID, ManagerParent.Get(),
-                          TheManagerItem, clicks_, LifeToken(), [this] { SetDateDock(); });
+                          TheManagerItem, clicks_, LifeToken(), [this](bool costsChanged) {
+                            if (costsChanged) SetDateDock();
+                            timer = 1.0f;
+                          });
   timer = 1.0f;
 }
 

@@ -54,7 +54,10 @@ void UpgradeParkView::OnOpen(const engine::Value& arg) {
   PlaceArt::SetSprite(TitleIconText, PlaceArt::LetteringSprite(ID));
   PlaceArt::SetText(tMP, PlaceArt::Name(ID));
   UpgradeManagerlist.Show(game, ID, ManagerParent, TheManagerItem, rowHandlers_, LifeToken(),
-                          [this] { SetDate(); });
+                          [this](bool costsChanged) {
+                            if (costsChanged) SetDate();
+                            timer = kRefreshSeconds;
+                          });
   SetButtons();
   timer = 0.0f;
 }
