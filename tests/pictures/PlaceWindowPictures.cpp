@@ -1,6 +1,6 @@
 // Draws the places' windows and panels as the player sees them, by tapping through the page on
 // prepared records:
-//   harborland_place_window_pictures --out DIR [--size WxH] SET…
+//   harborland_place_window_pictures --out DIR [--size WxH] [--language zh|en] SET…
 // with the sets "park", "seat", "levelup", "map", "production" and "buildsite".
 
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include "content/showcase/scene/UiAtlas.h"
 #include "engine/platform/Offscreen.h"
 #include "engine/render/RenderSystem.h"
+#include "services/Localization.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ constexpr const char* kPage = "UIRoot/Page/KTPage/Maingame/";
 
 int g_width = 540;
 int g_height = 960;
+// The interface language ("" keeps the game's choice).
+std::string g_language;
 
 // A game at level `level` with plenty of gold, the second park offered when `offered`.
 FeatureRun::Records Player(int level, const char* gold, bool offered = false) {
@@ -46,9 +49,12 @@ struct Session {
 
   bool Start(const FeatureRun::Records& records) {
     run.H().SetScreenSize(g_width, g_height);
-    if (run.Start(records)) return true;
-    std::fprintf(stderr, "the game did not reach its main page\n");
-    return false;
+    if (!run.Start(records)) {
+      std::fprintf(stderr, "the game did not reach its main page\n");
+      return false;
+    }
+    if (!g_language.empty()) Orvane::Localization::Instance().SetLanguage(g_language);
+    return true;
   }
   Orvane::KTGameCtr* Game() { return run.run.Game(); }
   bool TapPage(const std::string& path) { return run.H().ClickNode(kPage + path); }
@@ -68,7 +74,20 @@ bool Park(const fs::path& out) {
   bool ok = s.Picture(out / "park-window.png");
   s.run.Tap("UpgradeParkView", "Panel/Content/bg/Group/Item0/Btn");
   s.run.H().StepSeconds(1.2);
-  return s.Picture(out / "park-window-bought.png") && ok;
+  ok = s.Picture(out / "park-window-bought.png") && ok;
+  // The park's managers: the first hired for gold, the second halfway through its videos,
+  // the third hired and boosted.
+  const std::string cards = "Panel/Content/bg/Managers/";
+  s.Game()->Data().UserGameData().SetGold(Orvane::BigNumber(20000));
+  s.run.Tap("UpgradeParkView", cards + "1/LockButton");
+  s.run.H().StepSeconds(0.2);
+  s.run.Tap("UpgradeParkView", cards + "2/LockButton");
+  s.run.H().StepSeconds(1.0);
+  s.run.Tap("UpgradeParkView", cards + "3/LockButton");
+  s.run.H().StepSeconds(0.2);
+  s.run.Tap("UpgradeParkView", cards + "3/Btn");
+  s.run.H().StepSeconds(2.2);
+  return s.Picture(out / "park-window-managers.png") && ok;
 }
 
 bool Seat(const fs::path& out) {
@@ -149,6 +168,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--size wants WIDTHxHEIGHT\n");
         return 2;
       }
+    } else if (arg == "--language" && i + 1 < argc) {
+      g_language = argv[++i];
     } else {
       sets.push_back(arg);
     }

@@ -145,10 +145,19 @@ TEST_F(DecorationWindowTest, ALockedDecorationShowsItsUnlockLevelAndFirstBonusAn
   EXPECT_FALSE(PortDecorations().IsUnlock(Type::icecreamCar));
   // At the port there is no hot-air balloon.
   EXPECT_FALSE(Shown(kDecorationWindow, "Content/bg/Items/hotballoon"));
-  // The balloon's bonus has no "%" and its colour is the unlocked one.
+  // The balloon's colour is the unlocked one.
   const std::string balloon = Text(kDecorationWindow, Row("balloon", "Ticket/Text"));
   EXPECT_EQ(balloon.rfind("<color=#28DB96>", 0), 0u) << balloon;
-  EXPECT_EQ(balloon.find('%'), std::string::npos) << balloon;
+  // A bonus reads as a percentage, but a queue's extra places as a count, whichever
+  // decoration gives them.
+  for (const Type type : {Type::balloon, Type::icecreamCar, Type::autoSaleBox}) {
+    const std::string name(Orvane::OVDecoration::TypeName(type));
+    const Orvane::OVDecorationConfig& row = *PortDecorations().Config().Find(type);
+    const bool count = static_cast<Orvane::OVGameConfig::RewardType>(row.RewardType) ==
+                       Orvane::OVGameConfig::RewardType::queueVolume;
+    const std::string shown = Text(kDecorationWindow, Row(name, "Ticket/Text"));
+    EXPECT_EQ(shown.find('%') == std::string::npos, count) << shown;
+  }
 }
 
 TEST_F(DecorationWindowTest, TheRedDotFollowsWhetherADecorationCanBeBought) {

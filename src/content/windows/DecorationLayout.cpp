@@ -45,13 +45,17 @@ std::unique_ptr<Node> BuildRow() {
   ui::Text* price = CoinPrice(*buy, "Value", 44);
   row->BtnText = price;
   row->btnValue = price->node().Parent();
+  BelowBand(*row->btnValue.Get());
   row->Max = MaxMark(*buy, 48);
+  BelowBand(*row->Max.Get());
   row->Gray = GreyCover(*buy);
   Node* lock = Fill(*buy, "Lock", 8.0f);
   row->Lock = lock;
   Sprite(*At(*lock, "Glyph", {0, 0.5f}, {10.0f, 2.0f}, {70.0f, 70.0f}), "WindowLock");
   row->LockLv = Label(*Rect(*buy, "LockLv", {0, 0}, {1, 1}, {0.5f, 0.5f}, {34.0f, 0}, {-96.0f, 0}),
                       "", 40, kWhite);
+  BelowBand(*lock);
+  BelowBand(row->LockLv->node());
   lock->SetActive(false);
   return root;
 }

@@ -22,7 +22,7 @@ using namespace content::hud;
 namespace ui = engine::ui;
 
 constexpr engine::Vector2 kRowSize{900.0f, 200.0f};
-constexpr engine::Vector2 kCardSize{436.0f, 380.0f};
+constexpr engine::Vector2 kCardSize{kManagerCardWidth, kManagerCardHeight};
 constexpr float kPanelWidth = 980.0f;
 constexpr float kPanelHeight = 1560.0f;
 
@@ -62,7 +62,9 @@ std::unique_ptr<Node> BuildRow() {
   ui::Text* cost = CoinPrice(*buy, "Value", 46);
   row->BtnText = cost;
   row->btnValue = cost->node().Parent();
+  BelowBand(*row->btnValue.Get());
   row->Max = MaxMark(*buy, 48);
+  BelowBand(*row->Max.Get());
   row->Gray = GreyCover(*buy);
 
   Node* ad = At(*root, "ADBtn", {1, 0.5f}, {-24.0f, 0}, {300.0f, 136.0f});
@@ -74,9 +76,11 @@ std::unique_ptr<Node> BuildRow() {
   return root;
 }
 
+}  // namespace
+
 // One manager card: the model over its light, name and bonus, and the hire, boost or
 // countdown at the bottom.
-std::unique_ptr<Node> BuildCard() {
+std::unique_ptr<Node> BuildManagerCard() {
   auto root = std::make_unique<Node>("Manager");
   ui::RectTransform::Of(*root)->SetSizeDelta(kCardSize);
   Sprite(*root, "WindowCard");
@@ -145,8 +149,6 @@ std::unique_ptr<Node> BuildCard() {
   return root;
 }
 
-}  // namespace
-
 std::unique_ptr<engine::Node> BuildUpgradeDockView() {
   auto root = WindowRoot(Orvane::UpgradeDockView::kName);
   auto* window = root->AddComponent<Orvane::UpgradeDockView>();
@@ -184,7 +186,7 @@ std::unique_ptr<engine::Node> BuildUpgradeDockView() {
   grid->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
   grid->constraintCount = 2;
   window->ManagerParent = managers;
-  window->TheManagerItem = {"UI/UpgradeDockView/Manager", BuildCard};
+  window->TheManagerItem = {"UI/UpgradeDockView/Manager", BuildManagerCard};
   return root;
 }
 

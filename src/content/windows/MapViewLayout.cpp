@@ -43,8 +43,10 @@ std::unique_ptr<Node> BuildEntry() {
   item->Earnings = earnings;
   item->EarningsName = Label(*At(*earnings, "EarningsName", {0, 1}, {0, 0}, {400.0f, 44.0f}), "",
                              32, engine::Color::FromHex(0x7A8594), ui::TextAnchor::MiddleLeft);
-  item->EarningsText = Label(*At(*earnings, "EarningsText", {0, 0}, {0, 0}, {400.0f, 50.0f}), "",
-                             42, kInk, ui::TextAnchor::MiddleLeft);
+  item->EarningsText = Label(*At(*earnings, "EarningsText", {0, 0.5f}, {0, 0}, {400.0f, 56.0f}), "",
+                             46, kInk, ui::TextAnchor::MiddleLeft);
+  // The lettering above already names the place; the income stands alone under it.
+  item->EarningsName->node().SetActive(false);
   Node* gray = Fill(*entry, "Gray");
   Sprite(*gray, "panel")->color = {0.55f, 0.6f, 0.66f, 0.45f};
   item->Gray = gray;

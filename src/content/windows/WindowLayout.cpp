@@ -40,4 +40,14 @@ engine::Node* MaxMark(engine::Node& face, int fontSize) {
   return max;
 }
 
+void BelowBand(engine::Node& part) {
+  // The band of the place buttons is the top 40 units of their face.
+  constexpr float kBand = 40.0f;
+  auto* rect = engine::ui::RectTransform::Of(part);
+  const engine::Vector2 at = rect->AnchoredPosition();
+  const engine::Vector2 size = rect->SizeDelta();
+  rect->SetAnchoredPosition({at.x, at.y - 0.5f * kBand});
+  rect->SetSizeDelta({size.x, size.y - kBand});
+}
+
 }  // namespace content::windows

@@ -25,6 +25,9 @@ engine::Node* GreyCover(engine::Node& face);
 engine::ui::Text* CoinPrice(engine::Node& parent, const std::string& name, int fontSize);
 // The "max" mark over a button's price area.
 engine::Node* MaxMark(engine::Node& face, int fontSize);
+// Moves a part of a place-coloured button ("btn_" + place id) below the button's coloured
+// band, so that a price or a mark sits on the button's face instead of across the band's edge.
+void BelowBand(engine::Node& part);
 
 inline constexpr engine::Color kNotice = engine::Color{0.86f, 0.27f, 0.22f, 1.0f};
 inline constexpr engine::Color kSoftInk = engine::Color{0.36f, 0.42f, 0.5f, 1.0f};

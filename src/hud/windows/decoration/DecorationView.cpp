@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/KTGameCtr.h"
+#include "hud/windows/PlaceArt.h"
 #include "hud/windows/decoration/DecorationViewItem.h"
 #include "hud/windows/dock/PlaceTitle.h"
 #include "scene/SceneEvents.h"
@@ -97,7 +98,7 @@ void DecorationView::OnOpen(const engine::Value& arg) {
   }
   IsClick = true;
   SetSprite(ParkIcon.Get(), std::to_string(ID));
-  SetSprite(TitleIconText.Get(), LetteringSprite(ID));
+  SetSprite(TitleIconText.Get(), PlaceArt::LetteringSprite(ID));
   if (popupCenterRect) {
     if (engine::Node* items = popupCenterRect->Find("bg/Items")) {
       engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(
@@ -148,8 +149,11 @@ void DecorationView::SetDate(bool park) {
     const std::string nameKey = type == DecorationType::balloon
                                     ? (park ? "Ornament.Parkballoon" : "Ornament.Dockballoon")
                                     : "Ornament." + name;
-    const std::string value = text.GetValue(nameKey) + "+" + std::to_string(bonus) +
-                              (type == DecorationType::balloon ? "" : "%");
+    // A queue's extra places are a count; every other reward raises a rate by a percentage.
+    const bool count = static_cast<OVGameConfig::RewardType>(config->RewardType) ==
+                       OVGameConfig::RewardType::queueVolume;
+    const std::string value =
+        text.GetValue(nameKey) + "+" + std::to_string(bonus) + (count ? "" : "%");
     SetSprite(item.BtnIma.Get(), button);
     SetSprite(item.Icon.Get(), name);
     Write(item.Text.Get(), text.GetValue(name));

@@ -4,7 +4,6 @@
 
 #include "core/UIRes.h"
 #include "engine/ui/Image.h"
-#include "services/Localization.h"
 
 namespace Orvane {
 
@@ -15,11 +14,6 @@ int ParsePlaceID(const engine::Value& arg) {
   const char* end = text.data() + text.size();
   const auto [rest, error] = std::from_chars(text.data(), end, id);
   return error == std::errc() && rest == end ? id : 0;
-}
-
-std::string LetteringSprite(int placeID) {
-  const bool chinese = Localization::Instance().Language() == "zh";
-  return "Text" + std::to_string(placeID) + (chinese ? "" : "_en");
 }
 
 void SetSprite(engine::ui::Image* image, const std::string& sprite) {

@@ -12,9 +12,6 @@ namespace Orvane {
 
 // The place id a window is opened with: an int, or text that reads as one; 0 otherwise.
 int ParsePlaceID(const engine::Value& arg);
-// The sprite of a place's name written as a picture: "Text" + id, with "_en" unless the
-// interface shows Chinese.
-std::string LetteringSprite(int placeID);
 // Sets an image's sprite from the atlas (a missing sprite is logged by the loader).
 void SetSprite(engine::ui::Image* image, const std::string& sprite);
 

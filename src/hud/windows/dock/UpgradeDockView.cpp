@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "config/OVGameConfig.h"
-#include "config/OVManagerConfig.h"
 #include "core/ControllerManager.h"
 #include "core/ui/UIUtils.h"
 #include "data/NumUtils.h"
@@ -20,9 +19,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/KTGameCtr.h"
+#include "hud/windows/PlaceArt.h"
 #include "hud/windows/dock/PlaceTitle.h"
 #include "hud/windows/dock/UpgradeDockViewItem.h"
-#include "hud/windows/dock/UpgradeDockViewManagerItem.h"
 #include "services/Localization.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdScenes.h"
@@ -97,7 +96,7 @@ void UpgradeDockView::OnOpen(const engine::Value& arg) {
   }
   const std::string port = std::to_string(OVGameConfig::DefaultPortID);
   SetSprite(TitleIcon.Get(), port);
-  SetSprite(TitleIconText.Get(), LetteringSprite(OVGameConfig::DefaultPortID));
+  SetSprite(TitleIconText.Get(), PlaceArt::LetteringSprite(OVGameConfig::DefaultPortID));
   if (engine::ui::Text* title = tMP.Get()) {
     const std::string name = "Park.Name" + std::to_string(ID);
     title->SetText(Localization::Instance().GetValue(name));
@@ -180,84 +179,12 @@ void UpgradeDockView::Rebuild() {
 }
 
 void UpgradeDockView::TheManager() {
-  OVManager* managers = Managers();
-  if (!managers) return;
-  if (UpgradeManagerlist.empty()) {
-    for (const OVManagerConfig& config : managers->Config()) {
-      engine::Node* card = ManagerParent && TheManagerItem.build
-                               ? engine::Resources::Instantiate(TheManagerItem, ManagerParent.Get())
-                               : nullptr;
-      auto* item = card ? card->GetComponent<UpgradeDockViewManagerItem>() : nullptr;
-      if (!item) {
-        engine::Log::Error("the dock window has no manager card template");
-        break;
-      }
-      card->SetName(std::to_string(config.ID));
-      card->SetActive(true);
-      UpgradeManagerlist[config.ID] = item;
-    }
-  }
-  for (const OVManagerConfig& config : managers->Config()) {
-    auto it = UpgradeManagerlist.find(config.ID);
-    if (it == UpgradeManagerlist.end()) continue;
-    UpgradeDockViewManagerItem* card = it->second;
-    const int id = config.ID;
-    if (engine::ui::Button* boost = card->Btn.Get()) {
-      clicks_ += boost->onClick.Add([this, id] { ShowAD(id); });
-    }
-    if (engine::ui::Button* hire = card->LockButton.Get()) {
-      if (config.UpgradeType != 0) {
-        clicks_ += hire->onClick.Add([this, id] { ShowAD(id); });
-      } else {
-        clicks_ += hire->onClick.Add([this, id] { SubGold(id); });
-      }
-    }
-    DrawCard(id, config);
-  }
-  timer = 1.0f;
-}
-
-void UpgradeDockView::DrawCard(int id, const OVManagerConfig& config) {
-  OVManager* managers = Managers();
-  auto it = UpgradeManagerlist.find(id);
-  if (!managers || it == UpgradeManagerlist.end()) return;
-  const PurchaseQuote hire = controller->Game().Shop().QuoteHire(OVGameConfig::DefaultPortID, id);
-  it->second->SetTheManagerItem(*managers, id, config, hire);
-}
-
-void UpgradeDockView::ShowAD(int id) {
-  if (!controller || !controller->IsBuilt() ||
-      !controller->Game().Shop().QuoteManagerAd(OVGameConfig::DefaultPortID, id).Affordable()) {
-    return;
-  }
-  AdManager::Instance().ShowRewardAd(
-      static_cast<int>(AdScenes::UpgradeManager), [this, id, life = LifeToken()] {
-        if (life.expired() || !controller || !controller->IsBuilt()) return;
-        const PurchaseOutcome outcome =
-            controller->Game().Shop().TryManagerAd(OVGameConfig::DefaultPortID, id);
-        if (outcome.Bought()) ConsumeRefresh(id);
-      });
-}
-
-void UpgradeDockView::SubGold(int id) {
-  if (!controller || !controller->IsBuilt()) return;
-  // The shop checks the gold itself: a tap that reaches a stale button is refused, not paid.
-  const PurchaseOutcome outcome =
-      controller->Game().Shop().TryHire(OVGameConfig::DefaultPortID, id);
-  if (!outcome.Bought()) {
-    engine::Log::Debugf("dock window: the hire was refused ({})",
-                        PurchaseRefusalName(outcome.refusal));
-  }
-  ConsumeRefresh(id);
-}
-
-void UpgradeDockView::ConsumeRefresh(int id) {
-  OVManager* managers = Managers();
-  if (!managers) return;
-  const OVManagerConfig* config = managers->Config().Find(id);
-  if (!config) return;
-  DrawCard(id, *config);
-  if (managers->IsBuffTime(id) && config->BuffType == 2) SetDateDock();
+  if (!Managers()) return;
+  UpgradeManagerlist.Show(controller, OVGameConfig::DefaultPortID, ManagerParent.Get(),
+                          TheManagerItem, clicks_, LifeToken(), [this](bool costsChanged) {
+                            if (costsChanged) SetDateDock();
+                            timer = 1.0f;
+                          });
   timer = 1.0f;
 }
 
@@ -269,27 +196,9 @@ void UpgradeDockView::OnUpdate() {
 }
 
 void UpgradeDockView::RefreshButtons() {
-  OVManager* managers = Managers();
-  if (!managers || !Dock()) return;
+  if (!Managers() || !Dock()) return;
+  UpgradeManagerlist.Refresh();
   Purchases shop = controller->Game().Shop();
-  for (const OVManagerConfig& config : managers->Config()) {
-    auto it = UpgradeManagerlist.find(config.ID);
-    if (it == UpgradeManagerlist.end()) continue;
-    UpgradeDockViewManagerItem* card = it->second;
-    if (card->SliderShown()) {
-      if (managers->IsBuffTime(config.ID)) {
-        const auto& left = managers->Record().BuffTime;
-        auto t = left.find(std::to_string(config.ID));
-        card->SetSlider(managers->GetBuffTime(config.ID), t == left.end() ? 0 : t->second);
-      } else {
-        DrawCard(config.ID, config);
-        // The rows' costs rise again when a cost reduction ends.
-        if (config.BuffType == 2) SetDateDock();
-      }
-    } else if (config.UpgradeType == 0) {
-      card->SetHireButton(shop.QuoteHire(OVGameConfig::DefaultPortID, config.ID));
-    }
-  }
   for (std::size_t i = 0; i < Upgradelist.size() && i < 2; ++i) {
     const PurchaseQuote quote = shop.QuoteDock(ID, kRowTypes[i]);
     Upgradelist[i]->SetButton(quote.Affordable(), ShowsMax(quote));

@@ -8,6 +8,7 @@
 #include "engine/core/Connection.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/TrackedRef.h"
+#include "hud/windows/dock/ManagerCards.h"
 
 namespace engine {
 class Node;
@@ -24,8 +25,6 @@ class KTGameCtr;
 class OVDock;
 class OVManager;
 class UpgradeDockViewItem;
-class UpgradeDockViewManagerItem;
-struct OVManagerConfig;
 
 // The dock window ("UpgradeDockView", opened with the dock id): the dock's booth-speed and
 // ticket rows, with the rebuild by advertisement at a rebuild point, and one card per port
@@ -50,7 +49,7 @@ class UpgradeDockView : public UIWindow {
 
   int ID = 0;
   std::vector<UpgradeDockViewItem*> Upgradelist;
-  std::map<int, UpgradeDockViewManagerItem*> UpgradeManagerlist;
+  ManagerCards UpgradeManagerlist;
   float timer = 0.0f;
 
   void OnOpen(const engine::Value& arg) override;
@@ -65,10 +64,6 @@ class UpgradeDockView : public UIWindow {
   void ClickUpgradeDock(int row);
   void Rebuild();
   void TheManager();
-  void ShowAD(int id);
-  void SubGold(int id);
-  void ConsumeRefresh(int id);
-  void DrawCard(int id, const OVManagerConfig& config);
   void RefreshButtons();
 
   KTGameCtr* controller = nullptr;

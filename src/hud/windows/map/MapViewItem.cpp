@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hud/widgets/ButtonClickScaleEffect.h"
-#include "hud/windows/production/PlaceArt.h"
+#include "hud/windows/PlaceArt.h"
 #include "services/Localization.h"
 
 namespace Orvane {

@@ -14,8 +14,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/KTGameCtr.h"
+#include "hud/windows/PlaceArt.h"
 #include "hud/windows/park/UpgradeParkViewItem.h"
-#include "hud/windows/production/PlaceArt.h"
 #include "services/Localization.h"
 
 namespace Orvane {
@@ -53,11 +53,18 @@ void UpgradeParkView::OnOpen(const engine::Value& arg) {
   PlaceArt::SetSprite(TitleIcon, PlaceArt::IconSprite(ID));
   PlaceArt::SetSprite(TitleIconText, PlaceArt::LetteringSprite(ID));
   PlaceArt::SetText(tMP, PlaceArt::Name(ID));
+  UpgradeManagerlist.Show(game, ID, ManagerParent, TheManagerItem, rowHandlers_, LifeToken(),
+                          [this](bool costsChanged) {
+                            if (costsChanged) SetDate();
+                            timer = kRefreshSeconds;
+                          });
   SetButtons();
   timer = 0.0f;
 }
 
 void UpgradeParkView::OnClose(const engine::Value& /*arg*/) { RemoveHandlers(); }
+
+void UpgradeParkView::OnDestroy() { RemoveHandlers(); }
 
 void UpgradeParkView::RemoveHandlers() { rowHandlers_.Disconnect(); }
 
@@ -94,6 +101,7 @@ void UpgradeParkView::OnUpdate() {
   timer += engine::Time::DeltaTime();
   if (timer < kRefreshSeconds) return;
   timer -= kRefreshSeconds;
+  UpgradeManagerlist.Refresh();
   SetButtons();
 }
 

@@ -7,6 +7,7 @@
 #include "core/ui/UIWindow.h"
 #include "engine/core/Connection.h"
 #include "engine/resources/Resources.h"
+#include "hud/windows/dock/ManagerCards.h"
 
 namespace engine {
 class Node;
@@ -25,7 +26,8 @@ class UpgradeParkViewItem;
 
 // The park window "UpgradeParkView", opened from a park's upgrade icon with the park's id: the
 // park's secondary tracks (visitor frequency, tower capacity, queue capacity), each bought for
-// gold through the shop's quote and purchase, redrawn once a second and after every purchase.
+// gold through the shop's quote and purchase, and the park's own managers as cards like the
+// dock window's; redrawn once a second and after every purchase.
 class UpgradeParkView : public UIWindow {
  public:
   static constexpr const char* kName = "UpgradeParkView";
@@ -50,12 +52,17 @@ class UpgradeParkView : public UIWindow {
   engine::ui::Text* tMP = nullptr;
   engine::ui::Image* TitleIcon = nullptr;
   engine::ui::Image* TitleIconText = nullptr;
+  // The manager cards' parent and one card (its root carries an UpgradeDockViewManagerItem).
+  engine::Node* ManagerParent = nullptr;
+  engine::Prefab TheManagerItem;
   int ID = 0;
+  ManagerCards UpgradeManagerlist;
   float timer = 0.0f;
 
   void OnOpen(const engine::Value& arg) override;
   void OnClose(const engine::Value& arg) override;
   void OnUpdate() override;
+  void OnDestroy() override;
 
   const std::vector<UpgradeParkViewItem*>& Rows() const { return list; }
 

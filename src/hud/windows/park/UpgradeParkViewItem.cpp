@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hud/windows/production/PlaceArt.h"
+#include "hud/windows/PlaceArt.h"
 
 namespace Orvane {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/KTGameCtr.h"
-#include "hud/windows/production/PlaceArt.h"
+#include "hud/windows/PlaceArt.h"
 #include "services/Localization.h"
 
 namespace Orvane {

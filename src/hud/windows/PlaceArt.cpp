@@ -1,4 +1,4 @@
-#include "hud/windows/production/PlaceArt.h"
+#include "hud/windows/PlaceArt.h"
 
 #include <algorithm>
 
@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "services/Configs.h"
 #include "services/Localization.h"
 
 namespace Orvane {
@@ -16,9 +15,10 @@ namespace Orvane {
 std::string PlaceArt::IconSprite(int placeId) { return std::to_string(placeId); }
 
 std::string PlaceArt::LetteringSprite(int placeId) {
-  std::string name = "Text" + std::to_string(placeId);
-  if (Configs::ChannelConfig().LocalizeType != LocaliztionType::zhOnly) name += "_en";
-  return name;
+  // The lettering follows the language the interface shows, so that it matches the captions
+  // around it whatever the channel allows and whatever the player chose.
+  const bool chinese = Localization::Instance().Language() == "zh";
+  return "Text" + std::to_string(placeId) + (chinese ? "" : "_en");
 }
 
 std::string PlaceArt::Name(int placeId) {

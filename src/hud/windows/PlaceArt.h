@@ -9,9 +9,9 @@ class Text;
 
 namespace Orvane {
 
-// The sprites and captions a place is shown with in the windows and panels: its icon (sprite
-// named by the place id), its lettering ("Text" + id, "_en" appended unless the channel is
-// Chinese only) and its localised name ("Park.Name" + id).
+// The sprites and captions a place is shown with in every window and panel: its icon (sprite
+// named by the place id), its lettering ("Text" + id, "_en" appended unless the interface
+// shows Chinese) and its localised name ("Park.Name" + id).
 struct PlaceArt {
   static std::string IconSprite(int placeId);
   static std::string LetteringSprite(int placeId);
