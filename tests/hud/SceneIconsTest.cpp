@@ -6,6 +6,7 @@
 #include "WindowStub.h"
 #include "config/OVGameConfig.h"
 #include "core/EventCenter.h"
+#include "core/ui/UIManager.h"
 #include "economy/OVAd.h"
 #include "economy/OVDock.h"
 #include "economy/OVParkManager.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hud/widgets/FeatureDoor.h"
 #include "scene/effects/FlutterPropEffect.h"
 #include "scene/icons/SceneUpIcon.h"
 
@@ -129,14 +131,17 @@ TEST_F(SceneIconsTest, TappingAnIconOpensItsPlacesWindowByName) {
   EXPECT_EQ(hud_test::StubWindow::opened[0].ToInt(), kPark);
 }
 
-TEST_F(SceneIconsTest, AnIconWhoseWindowIsNotInThisBuildSaysSo) {
+TEST_F(SceneIconsTest, AWindowMissingFromTheBuildIsReportedToThePlayerAndTheLog) {
   Start(true);
   Visit(kFirstPark);
-  if (engine::Resources::LoadPrefab(std::string("UI/") + Orvane::ParksIconItem::kWindow))
-    GTEST_SKIP() << "the park window is in this build";
-  ASSERT_TRUE(Click("Popup/SceneUpIcon/Park1/UpIcon/Icon/Button"));
+  // The way every icon opens its window: a window without content says so instead of failing.
+  Orvane::FeatureDoor::OpenWindow("UpgradeMissingView", engine::Value{});
   run_.harness.Step(1);
-  EXPECT_TRUE(run_.harness.Logs().Contains("the window UpgradeParkView is not in this build yet"));
+  EXPECT_TRUE(
+      run_.harness.Logs().Contains("the window UpgradeMissingView is not in this build yet"));
+  Orvane::UIPanel* message = Orvane::UIManager::Instance().GetUI("Common/MsgWindow");
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->IsOpen());
 }
 
 TEST_F(SceneIconsTest, AnAnchorIsOnScreenUpToFortyPixelsOffItsEdgeAndNeverBehindTheCamera) {
