@@ -16,6 +16,7 @@ class DecorationDriver : public WindowDriver {
   std::string_view Name() const override { return "decorations"; }
 
  protected:
+  void Settle(ScreenBotContext& context) override { watch_.Waiting(context); }
   std::optional<ScreenAction> ProposeIn(ScreenBotContext& context, engine::Node& window,
                                         double open) override {
     constexpr int kPriority = ScreenPriority::kWindow;
@@ -31,7 +32,7 @@ class DecorationDriver : public WindowDriver {
       if (!Lit(button)) continue;
       const std::optional<double> price =
           ReadPrice(ScreenReader::TextOf(button->Find("Value/Text")));
-      if (price && Spare(context, *price) && (!best || *price < cheapest)) {
+      if (price && SmallChange(context, *price) && (!best || *price < cheapest)) {
         best = row;
         cheapest = *price;
       }

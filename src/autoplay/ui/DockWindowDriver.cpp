@@ -17,6 +17,7 @@ class DockWindowDriver : public WindowDriver {
   std::string_view Name() const override { return "dock window"; }
 
  protected:
+  void Settle(ScreenBotContext& context) override { watch_.Waiting(context); }
   std::optional<ScreenAction> ProposeIn(ScreenBotContext& context, engine::Node& window,
                                         double open) override {
     constexpr int kPriority = ScreenPriority::kWindow;

@@ -14,6 +14,7 @@ class LevelUpDriver : public WindowDriver {
   std::string_view Name() const override { return "level-up"; }
 
  protected:
+  void Settle(ScreenBotContext& context) override { watch_.Waiting(context); }
   std::optional<ScreenAction> ProposeIn(ScreenBotContext& context, engine::Node& window,
                                         double open) override {
     constexpr int kPriority = ScreenPriority::kWindow;

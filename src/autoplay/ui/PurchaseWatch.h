@@ -41,6 +41,17 @@ inline bool Spare(const ScreenBotContext& context, double price) {
   return !gold || *gold - price >= context.plan.savingFor;
 }
 
+// Whether an extra (a park's walking, tower or queue row, a decoration) is cheap next to the
+// gold: it adds little income, so it is bought with small change only, never with the gold a
+// better purchase waits for.
+inline constexpr double kSmallChange = 10.0;
+
+inline bool SmallChange(const ScreenBotContext& context, double price) {
+  const std::optional<double> gold =
+      ReadPrice(ScreenReader::TextOf(context.screen.Page("BaseUI/Top/TopBar/Gold/GoldText")));
+  return !gold || *gold - context.plan.savingFor >= price * kSmallChange;
+}
+
 // Everything a player sees of a part of the screen: the shown elements below it, their texts
 // and pictures. Two looks differ exactly when something visible changed.
 inline std::string Snapshot(const engine::Node* node) {

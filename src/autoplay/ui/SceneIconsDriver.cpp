@@ -13,6 +13,8 @@ namespace {
 class SceneIconsDriver : public ScreenDriver {
  public:
   static constexpr double kLitPeriod = 5.0;
+  // A park's dot is mostly lit by its extras, which wait for small change: looked at less often.
+  static constexpr double kLitParkPeriod = 30.0;
   static constexpr double kDockPeriod = 120.0;
 
   std::string_view Name() const override { return "scene icons"; }
@@ -30,8 +32,9 @@ class SceneIconsDriver : public ScreenDriver {
         if (!ScreenReader::Shown(badge)) continue;
         engine::Node* button = badge->Find("Button");
         if (ScreenReader::Shown(badge->Find("Icon"))) {
-          if (auto tap = doors_.Tap(context, button, icon + " lit", kLitPeriod,
-                                    ScreenPriority::kPurchase + 5))
+          const double period = kind[0] == 'D' ? kLitPeriod : kLitParkPeriod;
+          if (auto tap =
+                  doors_.Tap(context, button, icon + " lit", period, ScreenPriority::kPurchase + 5))
             return tap;
         } else if (!unlit && kind[0] == 'D') {
           unlit = doors_.Tap(context, button, icon, kDockPeriod, ScreenPriority::kDoor);
