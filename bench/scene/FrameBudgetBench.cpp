@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "FullHarbour.h"
@@ -139,8 +140,8 @@ struct FullGame {
     content::DeclareGameSettings();
     engine::Settings::Set("channel", engine::Json::parse(R"({"Channel":{"showPrivacy":false}})"));
     engine::input::Screen::SetSize(540, 960);
-    dir =
-        std::filesystem::temp_directory_path() / ("hl-frame-bench-" + std::to_string(std::rand()));
+    dir = std::filesystem::temp_directory_path() /
+          ("hl-frame-bench-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
     auto timed = std::make_unique<TimedStore>(engine::SqliteStore::Open(dir / "save.db"));
     store = timed.get();

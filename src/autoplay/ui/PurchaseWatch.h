@@ -32,13 +32,20 @@ inline std::optional<double> ReadPrice(const std::string& text) {
   return value * std::pow(1000.0, unit);
 }
 
-// Whether a purchase at that price leaves the gold the bot saves (by the top bar's gold); when
-// the gold cannot be read, it does.
-inline bool Spare(const ScreenBotContext& context, double price) {
-  if (context.plan.savingFor <= 0) return true;
+// The gold the top bar shows, less what the bot saves; none when it cannot be read.
+inline std::optional<double> FreeGold(const ScreenBotContext& context) {
   const std::optional<double> gold =
       ReadPrice(ScreenReader::TextOf(context.screen.Page("BaseUI/Top/TopBar/Gold/GoldText")));
-  return !gold || *gold - price >= context.plan.savingFor;
+  if (!gold) return std::nullopt;
+  return *gold - context.plan.savingFor;
+}
+
+// Whether a purchase at that price leaves the gold the bot saves; when the gold cannot be
+// read, it does.
+inline bool Spare(const ScreenBotContext& context, double price) {
+  if (context.plan.savingFor <= 0) return true;
+  const std::optional<double> free = FreeGold(context);
+  return !free || *free >= price;
 }
 
 // Whether an extra (a park's walking, tower or queue row, a decoration) is cheap next to the
@@ -47,9 +54,8 @@ inline bool Spare(const ScreenBotContext& context, double price) {
 inline constexpr double kSmallChange = 10.0;
 
 inline bool SmallChange(const ScreenBotContext& context, double price) {
-  const std::optional<double> gold =
-      ReadPrice(ScreenReader::TextOf(context.screen.Page("BaseUI/Top/TopBar/Gold/GoldText")));
-  return !gold || *gold - context.plan.savingFor >= price * kSmallChange;
+  const std::optional<double> free = FreeGold(context);
+  return !free || *free >= price * kSmallChange;
 }
 
 // Everything a player sees of a part of the screen: the shown elements below it, their texts
