@@ -2,7 +2,7 @@
 // play so that every queue, tower, ride and boat is full), on a real save file:
 // - BM_FrameLogic: one display frame (1/60 s) of the game's logic: the economy, the scene, the
 //   page with its bars, and a window open over it (arg 0: none, 1: the task window, 2: the
-//   lucky wheel), without drawing;
+//   lucky wheel, 3: the first dock's window with its rows and manager cards), without drawing;
 // - BM_ScreenBotFrame: one frame of the screen bot's runs (0.1 s of play) with the bot looking
 //   at the screen after it, the cost that sets how much faster than real time it plays there;
 // - BM_SavePerFrame: what saving costs each display frame, measured inside the store (every
@@ -15,10 +15,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "FullHarbour.h"
 #include "autoplay/ui/ScreenBot.h"
+#include "autoplay/ui/ScreenFinger.h"
+#include "autoplay/ui/ScreenPlaces.h"
 #include "autoplay/ui/ScreenReader.h"
 #include "content/scenes/GameScenes.h"
 #include "content/showcase/scene/UiAtlas.h"
@@ -137,8 +140,8 @@ struct FullGame {
     content::DeclareGameSettings();
     engine::Settings::Set("channel", engine::Json::parse(R"({"Channel":{"showPrivacy":false}})"));
     engine::input::Screen::SetSize(540, 960);
-    dir =
-        std::filesystem::temp_directory_path() / ("hl-frame-bench-" + std::to_string(std::rand()));
+    dir = std::filesystem::temp_directory_path() /
+          ("hl-frame-bench-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
     auto timed = std::make_unique<TimedStore>(engine::SqliteStore::Open(dir / "save.db"));
     store = timed.get();
@@ -158,7 +161,8 @@ struct FullGame {
     std::filesystem::remove_all(dir, ignored);
   }
   // Opens a window the way a player does, by tapping its button on the page (arg 1: the tasks,
-  // 2: the lucky wheel); 0 closes whatever is open.
+  // 2: the lucky wheel, 3: the first dock's window by its icon over the scene, swiping to the
+  // port first); 0 closes whatever is open.
   void Show(int window) {
     Orvane::ScreenReader screen(engine);
     for (const std::string& open : screen.OpenWindows()) {
@@ -167,6 +171,19 @@ struct FullGame {
     }
     if (window == 1) Tap(screen.TapPoint(screen.Page("BaseUI/Top/TopBar/Right/Task")));
     if (window == 2) Tap(screen.TapPoint(screen.Page("BaseUI/Top/TopBar/Right/RotaryTable")));
+    if (window == 3) {
+      const char* icon = "Popup/SceneUpIcon/Dock1/UpIcon/Icon/Button";
+      for (int swipe = 0; swipe < 6 && !screen.TapPoint(screen.Page(icon)); ++swipe) {
+        Orvane::ScreenFinger finger;
+        Orvane::ScreenPlaces::SwipeBack(finger);
+        while (finger.Busy()) {
+          finger.Step();
+          engine.RunFrame(1.0f / 60.0f);
+        }
+        for (int i = 0; i < 240; ++i) engine.RunFrame(1.0f / 60.0f);
+      }
+      Tap(screen.TapPoint(screen.Page(icon)));
+    }
     for (int i = 0; i < 30; ++i) engine.RunFrame(1.0f / 60.0f);
   }
   void Tap(std::optional<engine::Vector2> at) {
@@ -196,7 +213,7 @@ void BM_FrameLogic(benchmark::State& state) {
   state.SetLabel(open.empty() ? "no window" : open.back());
   g.Show(0);
 }
-BENCHMARK(BM_FrameLogic)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FrameLogic)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ScreenBotFrame(benchmark::State& state) {
   FullGame& g = Game();

@@ -55,6 +55,12 @@ TEST_F(ScreenAutoplayTest, AFewMinutesFromAFreshStartPassTheTutorialAndBuyThroug
     EXPECT_GT(Count(report.tally.windowsOpened, window), 0) << window;
   EXPECT_EQ(Count(report.tally.rewardsByKind, "video"), 0);
   EXPECT_GE(report.swipes, 2);
+  // The dock's icon over the scene opens its window, where the bot buys the booth or the
+  // ticket; the level-up is taken once, never tripled without a video.
+  EXPECT_GT(Count(report.tally.windowsOpened, "UpgradeDockView"), 0);
+  EXPECT_GT(Count(bought, "dock booth") + Count(bought, "dock ticket"), 0);
+  EXPECT_GT(Count(bought, "level-up"), 0);
+  EXPECT_EQ(Count(bought, "level-up x3"), 0);
 }
 
 TEST_F(ScreenAutoplayTest, WithAdsTheBotWatchesTheVideosItIsOffered) {
@@ -66,6 +72,10 @@ TEST_F(ScreenAutoplayTest, WithAdsTheBotWatchesTheVideosItIsOffered) {
   EXPECT_EQ(report.errorLines, 0) << (report.errors.empty() ? "" : report.errors.front());
   EXPECT_GT(Count(report.tally.rewardsByKind, "video"), 0);
   EXPECT_EQ(report.game.created, report.game.left + report.game.inSystem);
+  // Level-ups are taken tripled for a video; what a video paid for counts as bought.
+  const auto& bought = report.tally.purchasesByKind;
+  EXPECT_GT(Count(bought, "level-up x3"), 0);
+  EXPECT_EQ(Count(bought, "level-up"), 0);
 }
 
 // The gallery asks for a picture at every interval of game time, named by the game minute; a

@@ -3,6 +3,7 @@
 #include "autoplay/ui/ScreenBot.h"
 #include "autoplay/ui/ScreenReader.h"
 #include "content/FeatureRun.h"
+#include "data/NumUtils.h"
 
 namespace {
 
@@ -69,6 +70,27 @@ TEST_F(ScreenBotTest, ALitButtonThatBuysNothingIsOneRefusalNotATapEveryDecision)
   Play(bot, 4.0);
   EXPECT_EQ(bot.Tally().refusals, 1);
   EXPECT_EQ(bot.Tally().Purchases(), 0);
+}
+
+// Experience for a level, three times over: the bot opens the level-up window from the top bar
+// each time, takes the reward (the window closes itself) and counts each level-up once,
+// confirmed by the window going.
+TEST_F(ScreenBotTest, EachLevelUpTakenThroughItsWindowCountsOnce) {
+  Orvane::KTGameCtr* game = run_.run.Game();
+  ASSERT_NE(game, nullptr);
+  Orvane::UserGameData& user = game->Data().UserGameData();
+  const int before = user.Level;
+  Orvane::ScreenBot bot(run_.H().GetEngine(), false);
+  for (int i = 0; i < 3; ++i) {
+    user.AddGold(Orvane::NumUtils::Parse("{tM,50}"));
+    Play(bot, 15.0);
+  }
+  EXPECT_EQ(user.Level - before, 3);
+  const auto& bought = bot.Tally().purchasesByKind;
+  ASSERT_EQ(bought.count("level-up"), 1u);
+  EXPECT_EQ(bought.at("level-up"), 3);
+  EXPECT_EQ(bought.count("level-up x3"), 0u);
+  EXPECT_EQ(bot.Tally().windowsOpened.at("UpgradeRoleView"), 3);
 }
 
 }  // namespace

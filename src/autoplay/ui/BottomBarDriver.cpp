@@ -4,8 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "autoplay/ui/WindowDriver.h"
-#include "data/NumUtils.h"
+#include "autoplay/ui/PurchaseWatch.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 
@@ -17,17 +16,6 @@ constexpr std::array<const char*, 3> kButtons = {"UpgradeTicket", "UpgradeSpeed"
 // The bar redraws every fourth frame: a purchase shows on it within this many game seconds.
 constexpr double kRedrawSeconds = 0.5;
 constexpr double kRefusalWait = 5.0;
-
-// A price as the bar writes it ("1.2K", "35", "4.5aa") in gold; none when it is not one.
-std::optional<double> ReadPrice(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (end == text.c_str()) return std::nullopt;
-  const int unit = NumUtils::FindUnit(std::string_view(end));
-  if (unit < 0) return std::nullopt;
-  return value * std::pow(1000.0, unit);
-}
 
 // The bottom bar's three upgrade buttons: buys the cheapest one that is lit, and checks on the
 // bar that the purchase went through (its level or price changed). During the tutorial it only
@@ -81,7 +69,7 @@ class BottomBarDriver : public ScreenDriver {
         continue;
       const std::optional<engine::Vector2> at = screen.TapPoint(face);
       const std::optional<double> price = ReadPrice(ScreenReader::TextOf(face->Find("Value/Text")));
-      if (!at || !price) continue;
+      if (!at || !price || !Spare(context, *price)) continue;
       if (!best || *price < best->price) best = Choice{button, *at, *price};
     }
     if (!best) return std::nullopt;

@@ -33,9 +33,9 @@ void ScreenBot::WatchWindows() {
 }
 
 void ScreenBot::Decide(double now) {
-  ScreenBotContext context{screen_, finger_,  tally_,
-                           now,     withAds_, screen_.PageShows("BaseUI/Top/TopBar/Right"),
-                           "",      false};
+  ScreenBotContext context{
+      screen_, finger_, tally_, plan_, now, withAds_, screen_.PageShows("BaseUI/Top/TopBar/Right"),
+      "",      false};
   if (!openOrder_.empty()) {
     context.topWindow = openOrder_.back();
     context.topWindowClaimed = claimed_.count(context.topWindow) > 0;

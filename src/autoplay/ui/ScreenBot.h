@@ -41,6 +41,7 @@ class ScreenBot {
   ScreenReader screen_;
   ScreenFinger finger_;
   ScreenTally tally_;
+  ScreenPlan plan_;
   std::vector<std::unique_ptr<ScreenDriver>> drivers_;
   std::set<std::string> claimed_;
   std::set<std::string> open_;

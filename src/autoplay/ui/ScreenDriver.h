@@ -11,11 +11,19 @@
 
 namespace Orvane {
 
+// What the bot keeps in mind from one decision to the next across its drivers: the gold it
+// saves for a purchase it has seen and cannot pay yet (the next park's build), which the bars
+// and windows leave alone.
+struct ScreenPlan {
+  double savingFor = 0;
+};
+
 // What a driver sees and uses at a decision.
 struct ScreenBotContext {
   ScreenReader& screen;
   ScreenFinger& finger;
   ScreenTally& tally;
+  ScreenPlan& plan;
   // Game seconds since the run began.
   double now = 0;
   bool withAds = false;

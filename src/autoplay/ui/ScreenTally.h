@@ -20,6 +20,8 @@ struct ScreenTally {
   int refusals = 0;
   // Taps on an entry whose window is not in this build (it says "coming soon").
   int doorsNotBuilt = 0;
+  // When the bot last asked for a video itself (a hire, a boost, a speed-up), to pace them.
+  double lastVideoAt = -1e9;
 
   void Purchase(const std::string& kind, double at) {
     ++purchasesByKind[kind];

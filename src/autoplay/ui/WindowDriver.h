@@ -34,6 +34,8 @@ class WindowDriver : public ScreenDriver {
 
   std::optional<ScreenAction> Propose(ScreenBotContext& context) override {
     if (context.topWindow != window_) {
+      // A purchase that closed the window shows by its going.
+      Settle(context);
       openedAt_.reset();
       return std::nullopt;
     }
@@ -55,6 +57,8 @@ class WindowDriver : public ScreenDriver {
  protected:
   // The window came on top.
   virtual void Opened() {}
+  // While the window is not on top: settle what a tap in it left pending.
+  virtual void Settle(ScreenBotContext& /*context*/) {}
   // What to do in the open window, `open` game seconds after it came on top; none to close it.
   virtual std::optional<ScreenAction> ProposeIn(ScreenBotContext& context, engine::Node& window,
                                                 double open) = 0;

@@ -1,0 +1,58 @@
+#include <memory>
+#include <string>
+
+#include "autoplay/ui/DoorTaps.h"
+
+namespace Orvane {
+
+namespace {
+
+// The upgrade icons over the docks and parks: an icon whose red dot says something can be
+// bought there is tapped (its window then buys it); a dock's icon also now and then without
+// the dot, for the managers its window hires.
+class SceneIconsDriver : public ScreenDriver {
+ public:
+  static constexpr double kLitPeriod = 5.0;
+  // A park's dot is mostly lit by its extras, which wait for small change: looked at less often.
+  static constexpr double kLitParkPeriod = 30.0;
+  static constexpr double kDockPeriod = 120.0;
+
+  std::string_view Name() const override { return "scene icons"; }
+
+  std::optional<ScreenAction> Propose(ScreenBotContext& context) override {
+    if (!context.tutorialDone || !context.topWindow.empty()) {
+      doors_.Check(context);
+      return std::nullopt;
+    }
+    std::optional<ScreenAction> unlit;
+    for (const char* kind : {"Dock", "Park"}) {
+      for (int i = 1; i <= kIcons; ++i) {
+        const std::string icon = std::string(kind) + std::to_string(i);
+        engine::Node* badge = context.screen.Page("Popup/SceneUpIcon/" + icon + "/UpIcon/Icon");
+        if (!ScreenReader::Shown(badge)) continue;
+        engine::Node* button = badge->Find("Button");
+        if (ScreenReader::Shown(badge->Find("Icon"))) {
+          const double period = kind[0] == 'D' ? kLitPeriod : kLitParkPeriod;
+          if (auto tap =
+                  doors_.Tap(context, button, icon + " lit", period, ScreenPriority::kPurchase + 5))
+            return tap;
+        } else if (!unlit && kind[0] == 'D') {
+          unlit = doors_.Tap(context, button, icon, kDockPeriod, ScreenPriority::kDoor);
+        }
+      }
+    }
+    return unlit;
+  }
+
+ private:
+  static constexpr int kIcons = 5;
+  DoorTaps doors_;
+};
+
+}  // namespace
+
+std::unique_ptr<ScreenDriver> MakeSceneIconsDriver() {
+  return std::make_unique<SceneIconsDriver>();
+}
+
+}  // namespace Orvane
