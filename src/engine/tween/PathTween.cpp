@@ -106,6 +106,12 @@ Quaternion FacingRotation(Vector3 direction, PathMode mode, unsigned lockRotatio
   }
   if (lockRotation == kLockNone) return q;
   Vector3 e = q.EulerAngles();
+  // Movers lock the pitch alone; the other two angles of `current` are only worked out when
+  // they are kept.
+  if (!(lockRotation & (kLockY | kLockZ))) {
+    e.x = current.EulerAngleX();
+    return Quaternion::Euler(e);
+  }
   const Vector3 keep = current.EulerAngles();
   if (lockRotation & kLockX) e.x = keep.x;
   if (lockRotation & kLockY) e.y = keep.y;
