@@ -21,6 +21,14 @@ struct TransformTrack {
   std::vector<Keyframe<Vector3>> position;
   std::vector<Keyframe<Quaternion>> rotation;
   std::vector<Keyframe<Vector3>> scale;
+  // Made on first use by SampleRotation: per pair of neighbouring rotation keys, the keys it
+  // was made from and their arc. A pair whose keys changed since is made again.
+  struct RotationArc {
+    Quaternion from;
+    Quaternion to;
+    Quaternion::SlerpArc arc;
+  };
+  mutable std::vector<RotationArc> rotationArcs;
 };
 
 // A named clip: its length in seconds, whether it loops, and its tracks. Between keys values
@@ -36,5 +44,7 @@ struct AnimationClip {
 // The value of `keys` at `time`.
 Vector3 Sample(const std::vector<Keyframe<Vector3>>& keys, float time);
 Quaternion Sample(const std::vector<Keyframe<Quaternion>>& keys, float time);
+// The same value as Sample(track.rotation, time), reusing the arcs between the keys.
+Quaternion SampleRotation(const TransformTrack& track, float time);
 
 }  // namespace engine::animation

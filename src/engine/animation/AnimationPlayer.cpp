@@ -1,12 +1,22 @@
 #include "engine/animation/AnimationPlayer.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
 
 namespace engine::animation {
+namespace {
+
+// Bit for bit, so that a held value is never swapped for a different zero or NaN.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 void AnimationPlayer::AddClip(std::shared_ptr<const AnimationClip> clip) {
   if (!clip) return;
@@ -90,11 +100,28 @@ void AnimationPlayer::Apply() {
   if (!current_) return;
   const float length = current_->length;
   const float t = length > 0.0f ? (current_->loop ? std::fmod(time_, length) : time_) : 0.0f;
-  for (const Binding& b : bindings_) {
+  // Most figures hold a pose (standing, seated) or repeat a key: a node that already holds the
+  // sampled value is left alone, so its subtree is not dirtied and nothing is normalised again.
+  for (Binding& b : bindings_) {
     if (b.life.expired()) continue;
-    if (!b.track->position.empty()) b.node->SetLocalPosition(Sample(b.track->position, t));
-    if (!b.track->rotation.empty()) b.node->SetLocalRotation(Sample(b.track->rotation, t));
-    if (!b.track->scale.empty()) b.node->SetLocalScale(Sample(b.track->scale, t));
+    if (!b.track->position.empty()) {
+      const Vector3 p = Sample(b.track->position, t);
+      if (!SameBits(b.node->LocalPosition(), p)) b.node->SetLocalPosition(p);
+    }
+    if (!b.track->rotation.empty()) {
+      const Quaternion r = SampleRotation(*b.track, t);
+      if (!b.wroteRotation || !SameBits(r, b.sampledRotation) ||
+          !SameBits(b.node->LocalRotation(), b.writtenRotation)) {
+        b.node->SetLocalRotation(r);
+        b.sampledRotation = r;
+        b.writtenRotation = b.node->LocalRotation();
+        b.wroteRotation = true;
+      }
+    }
+    if (!b.track->scale.empty()) {
+      const Vector3 s = Sample(b.track->scale, t);
+      if (!SameBits(b.node->LocalScale(), s)) b.node->SetLocalScale(s);
+    }
   }
 }
 

@@ -44,6 +44,11 @@ class AnimationPlayer : public Component {
     Node* node = nullptr;
     std::weak_ptr<const void> life;
     const TransformTrack* track = nullptr;
+    // The rotation last sampled and what the node made of it (normalised), so that a pose that
+    // did not change is not normalised and written again.
+    Quaternion sampledRotation{};
+    Quaternion writtenRotation{};
+    bool wroteRotation = false;
   };
   void Bind();
   void Apply();

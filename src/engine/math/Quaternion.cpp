@@ -6,17 +6,30 @@
 #include "engine/math/Mathf.h"
 
 namespace engine {
+namespace {
 
-Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
-  const Vector3 n = axis.Normalized();
+// `n` must be of unit length already (normalising it again would give it back unchanged).
+Quaternion AboutUnitAxis(float degrees, Vector3 n) {
   const float half = degrees * Mathf::Deg2Rad * 0.5f;
   const float s = std::sin(half);
   return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+// The pitch (rotation about x) of a normalised rotation, in radians.
+float PitchOf(const Quaternion& q) {
+  const float m12 = 2.0f * (q.y * q.z - q.w * q.x);
+  return std::asin(std::clamp(-m12, -1.0f, 1.0f));
+}
+
+}  // namespace
+
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+  return AboutUnitAxis(degrees, axis.Normalized());
+}
+
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-  return AngleAxis(yDeg, Vector3::up()) * AngleAxis(xDeg, Vector3::right()) *
-         AngleAxis(zDeg, Vector3::forward());
+  return AboutUnitAxis(yDeg, Vector3::up()) * AboutUnitAxis(xDeg, Vector3::right()) *
+         AboutUnitAxis(zDeg, Vector3::forward());
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
@@ -51,34 +64,42 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
   return q.Normalized();
 }
 
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
-  t = Mathf::Clamp01(t);
+Quaternion::SlerpArc Quaternion::Arc(Quaternion a, Quaternion b) {
+  SlerpArc arc;
+  arc.a = a;
   float cosTheta = Dot(a, b);
   if (cosTheta < 0.0f) {
     b = {-b.x, -b.y, -b.z, -b.w};
     cosTheta = -cosTheta;
   }
-  if (cosTheta > 0.9995f) {
+  arc.b = b;
+  arc.nearlyEqual = cosTheta > 0.9995f;
+  if (!arc.nearlyEqual) {
+    arc.theta = std::acos(cosTheta);
+    arc.sinTheta = std::sin(arc.theta);
+  }
+  return arc;
+}
+
+Quaternion Quaternion::Slerp(const SlerpArc& arc, float t) {
+  t = Mathf::Clamp01(t);
+  const Quaternion& a = arc.a;
+  const Quaternion& b = arc.b;
+  if (arc.nearlyEqual) {
     return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
                       a.w + (b.w - a.w) * t}
         .Normalized();
   }
-  const float theta = std::acos(cosTheta);
-  const float sinTheta = std::sin(theta);
-  const float wa = std::sin((1.0f - t) * theta) / sinTheta;
-  const float wb = std::sin(t * theta) / sinTheta;
+  const float wa = std::sin((1.0f - t) * arc.theta) / arc.sinTheta;
+  const float wb = std::sin(t * arc.theta) / arc.sinTheta;
   return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
 }
+
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return Slerp(Arc(a, b), t); }
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
   const float d = std::min(std::fabs(Dot(a, b)), 1.0f);
   return 2.0f * std::acos(d) * Mathf::Rad2Deg;
-}
-
-Quaternion Quaternion::Normalized() const {
-  const float m = std::sqrt(x * x + y * y + z * z + w * w);
-  if (m < 1e-10f) return identity();
-  return {x / m, y / m, z / m, w / m};
 }
 
 Vector3 Quaternion::operator*(Vector3 v) const {
@@ -96,12 +117,16 @@ float WrapDegrees(float deg) {
 }
 }  // namespace
 
+float Quaternion::EulerAngleX() const {
+  return WrapDegrees(PitchOf(Normalized()) * Mathf::Rad2Deg);
+}
+
 Vector3 Quaternion::EulerAngles() const {
   const Quaternion q = Normalized();
   // Matrix elements of R = Ry * Rx * Rz that the three angles can be read from.
   const float m12 = 2.0f * (q.y * q.z - q.w * q.x);
   const float sx = std::clamp(-m12, -1.0f, 1.0f);
-  float ax = std::asin(sx);
+  float ax = PitchOf(q);
   float ay = 0.0f;
   float az = 0.0f;
   if (std::fabs(sx) < 0.9999f) {

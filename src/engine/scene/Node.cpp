@@ -333,10 +333,12 @@ bool Node::SendMessage(std::string_view name, const Value& arg) {
 
 void Node::MarkTransformDirty() {
   // A dirty node's subtree is dirty already: a world transform is only ever computed after its
-  // parent's, so no clean node sits below a dirty one.
-  if (worldDirty_) return;
+  // parent's, so no clean node sits below a dirty one. The world rotation is cleaned apart from
+  // the matrix, so a node is only skipped when both are dirty.
+  if (worldDirty_ && rotationDirty_) return;
   ++version_;
   worldDirty_ = true;
+  rotationDirty_ = true;
   for (auto& c : children_) c->MarkTransformDirty();
 }
 
@@ -375,7 +377,11 @@ Vector3 Node::Position() const {
 }
 
 Quaternion Node::Rotation() const {
-  return parent_ ? (parent_->Rotation() * localRotation_).Normalized() : localRotation_;
+  if (rotationDirty_) {
+    worldRotation_ = parent_ ? (parent_->Rotation() * localRotation_).Normalized() : localRotation_;
+    rotationDirty_ = false;
+  }
+  return worldRotation_;
 }
 
 Vector3 Node::LossyScale() const {

@@ -218,6 +218,10 @@ class Node : public Trackable {
   Vector3 localScale_ = Vector3::one();
   mutable Matrix4x4 world_{};
   mutable bool worldDirty_ = true;
+  // The world rotation, kept like the world matrix: movers read their own and their parent's
+  // every frame, and each read would otherwise walk to the root normalising at every level.
+  mutable Quaternion worldRotation_{};
+  mutable bool rotationDirty_ = true;
   mutable std::uint64_t version_ = 1;
 };
 

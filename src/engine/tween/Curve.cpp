@@ -44,10 +44,28 @@ Vector3 Curve::PointAtDistance(float distance) const {
   if (points_.empty()) return Vector3::zero();
   if (total_ <= 0.0f || distance <= 0.0f) return points_.front();
   if (distance >= total_) return points_.back();
-  const auto it = std::lower_bound(samples_.begin(), samples_.end(), distance,
-                                   [](const Sample& s, float d) { return s.length < d; });
-  const Sample& hi = *it;
-  const Sample& lo = *(it - 1);
+  // The first sample at `distance` or beyond; samples_[0] is at 0 and the last at total_, so
+  // it lies in [1, size).
+  const auto brackets = [&](std::size_t i) {
+    return i >= 1 && i < samples_.size() && samples_[i - 1].length < distance &&
+           samples_[i].length >= distance;
+  };
+  std::size_t i = hint_;
+  if (!brackets(i)) {
+    if (brackets(i + 1)) {
+      ++i;
+    } else if (brackets(i - 1)) {
+      --i;
+    } else {
+      i = static_cast<std::size_t>(
+          std::lower_bound(samples_.begin(), samples_.end(), distance,
+                           [](const Sample& s, float d) { return s.length < d; }) -
+          samples_.begin());
+    }
+    hint_ = i;
+  }
+  const Sample& hi = samples_[i];
+  const Sample& lo = samples_[i - 1];
   const float span = hi.length - lo.length;
   const float k = span > 0.0f ? (distance - lo.length) / span : 0.0f;
   // Samples of one segment share its parameter range; the first sample of a segment starts

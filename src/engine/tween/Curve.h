@@ -46,6 +46,9 @@ class Curve {
   std::vector<Sample> samples_;
   std::vector<float> pointLengths_;
   float total_ = 0.0f;
+  // The sample found last: a mover asks for points just ahead of the previous ones, so the
+  // search starts there.
+  mutable std::size_t hint_ = 1;
 };
 
 }  // namespace engine::tween

@@ -1,9 +1,11 @@
 #include "engine/tween/PathTween.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenManager.h"
@@ -35,10 +37,10 @@ class PathCore : public TweenCore {
 
   void Render(float eased, int /*loopIndex*/) override {
     const Vector3 p = curve_.PointAt(eased);
-    if (options_.local)
+    if (options_.local || !node_->Parent())
       node_->SetLocalPosition(p);
     else
-      node_->SetPosition(p);
+      node_->SetLocalPosition(ParentInverse().MultiplyPoint3x4(p));
     if (options_.lookAlong) Face(eased, p);
     Notify(eased);
   }
@@ -55,6 +57,20 @@ class PathCore : public TweenCore {
       node_->SetLocalRotation(q);
     else
       node_->SetRotation(q);
+  }
+
+  // What Node::SetPosition would invert, kept while the parent does not move: the figures'
+  // parents (the roads, the rides) mostly stand still.
+  const Matrix4x4& ParentInverse() {
+    const Node& above = *node_->Parent();
+    const std::uint64_t version = above.TransformVersion();
+    if (&above != inverseOf_ || version != inverseVersion_ || inverseLife_.expired()) {
+      inverse_ = above.LocalToWorld().Inverse();
+      inverseOf_ = &above;
+      inverseVersion_ = version;
+      inverseLife_ = above.LifeToken();
+    }
+    return inverse_;
   }
 
   void Notify(float eased) {
@@ -86,6 +102,10 @@ class PathCore : public TweenCore {
   std::size_t offset_ = 0;
   int lastWaypoint_ = -1;
   std::vector<unsigned char> fired_;  // per onPercent entry: already called
+  const Node* inverseOf_ = nullptr;
+  std::uint64_t inverseVersion_ = 0;
+  std::weak_ptr<const void> inverseLife_;
+  Matrix4x4 inverse_;
 };
 
 Tween Make(Node& node, std::vector<Vector3> points, float duration, PathOptions options) {
@@ -106,6 +126,12 @@ Quaternion FacingRotation(Vector3 direction, PathMode mode, unsigned lockRotatio
   }
   if (lockRotation == kLockNone) return q;
   Vector3 e = q.EulerAngles();
+  // Movers lock the pitch alone; the other two angles of `current` are only worked out when
+  // they are kept.
+  if (!(lockRotation & (kLockY | kLockZ))) {
+    e.x = current.EulerAngleX();
+    return Quaternion::Euler(e);
+  }
   const Vector3 keep = current.EulerAngles();
   if (lockRotation & kLockX) e.x = keep.x;
   if (lockRotation & kLockY) e.y = keep.y;

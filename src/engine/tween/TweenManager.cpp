@@ -63,9 +63,12 @@ void TweenManager::Advance(UpdateType type, float scaledSeconds, float unscaledS
   ++depth_;
   const std::size_t n = tweens_.size();
   for (std::size_t i = 0; i < n; ++i) {
+    {
+      const TweenCore& c = *tweens_[i];
+      if (c.killed || c.parent != nullptr || c.updateType != type) continue;
+    }
     // A copy: a callback may add tweens (growing the vector) or drop other owners.
     std::shared_ptr<TweenCore> t = tweens_[i];
-    if (t->killed || t->parent != nullptr || t->updateType != type) continue;
     const float dt = (t->ignoreTimeScale ? unscaledSeconds : scaledSeconds) * t->timeScale;
     t->Advance(dt);
   }
@@ -83,8 +86,13 @@ int TweenManager::Kill(const void* target, bool complete) {
   ++depth_;
   const std::size_t n = tweens_.size();
   for (std::size_t i = 0; i < n; ++i) {
+    // Only a tween that is killed is copied (its callbacks may change the list): a kill looks
+    // at every tween, and copying each would count every owner up and down.
+    {
+      const TweenCore& c = *tweens_[i];
+      if (c.killed || c.parent != nullptr || !c.Involves(target)) continue;
+    }
     std::shared_ptr<TweenCore> t = tweens_[i];
-    if (t->killed || t->parent != nullptr || !t->Involves(target)) continue;
     t->Kill(complete);
     ++killed;
   }
