@@ -1,9 +1,15 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "autoplay/ui/ScreenBot.h"
 #include "autoplay/ui/ScreenReader.h"
 #include "content/FeatureRun.h"
+#include "core/ui/UIManager.h"
 #include "data/NumUtils.h"
+#include "economy/OVManager.h"
+#include "economy/OVPark.h"
 
 namespace {
 
@@ -20,6 +26,25 @@ class ScreenBotTest : public ::testing::Test {
     }
   }
 
+  // Opens the first park's window as its scene icon does and lets the bot work it until it
+  // closes it (at most `seconds`); false when it stayed open.
+  bool WorkParkWindow(Orvane::ScreenBot& bot, double seconds) {
+    Orvane::UIManager::Instance().OpenWindow(kParkWindow, engine::Value(kPark));
+    run_.H().StepSeconds(0.5);
+    Orvane::ScreenReader screen(run_.H().GetEngine());
+    if (!screen.Window(kParkWindow)) return false;
+    for (double t = 0; t < seconds; t += 0.5) {
+      Play(bot, 0.5);
+      if (!screen.Window(kParkWindow)) return true;
+    }
+    return false;
+  }
+  Orvane::OVManager& ParkManagers() {
+    return run_.run.Game()->factoryManager->GetPark(kPark)->Managers();
+  }
+
+  static constexpr const char* kParkWindow = "UpgradeParkView";
+  static constexpr int kPark = 101001;
   content_test::FakeClock clock_;
   content_test::FeatureRun run_{clock_};
   double now_ = 0;
@@ -91,6 +116,65 @@ TEST_F(ScreenBotTest, EachLevelUpTakenThroughItsWindowCountsOnce) {
   EXPECT_EQ(bought.at("level-up"), 3);
   EXPECT_EQ(bought.count("level-up x3"), 0u);
   EXPECT_EQ(bot.Tally().windowsOpened.at("UpgradeRoleView"), 3);
+}
+
+// With gold for all of them, the park window's cards hire each of the park's gold managers,
+// each confirmed by its card and counted once as a manager purchase; the port's stay unhired.
+TEST_F(ScreenBotTest, TheParkWindowHiresThatParksGoldManagers) {
+  Orvane::KTGameCtr* game = run_.run.Game();
+  ASSERT_NE(game, nullptr);
+  std::vector<int> byGold;
+  Orvane::BigNumber gold(0);
+  for (const Orvane::OVManagerConfig& config : ParkManagers().Config()) {
+    if (config.UpgradeType != 0) continue;
+    byGold.push_back(config.ID);
+    gold.Add(game->Game().Shop().QuoteHire(kPark, config.ID).cost);
+  }
+  ASSERT_GE(byGold.size(), 2u);
+  // Twice their prices, so the park's rows stay small change beside them.
+  gold.Add(gold);
+  game->Data().UserGameData().SetGold(gold);
+  Orvane::ScreenBot bot(run_.H().GetEngine(), false);
+  ASSERT_TRUE(WorkParkWindow(bot, 20.0));
+  for (int id : byGold) EXPECT_EQ(ParkManagers().Level(id), 1) << id;
+  for (int id : byGold) EXPECT_EQ(game->portManager->Managers().Level(id), 0) << id;
+  const auto& bought = bot.Tally().purchasesByKind;
+  ASSERT_EQ(bought.count("manager"), 1u);
+  EXPECT_EQ(bought.at("manager"), static_cast<int>(byGold.size()));
+  EXPECT_EQ(bought.count("manager by video"), 0u);
+}
+
+// With ads and no gold, the park window's video manager takes one watched video a visit (the
+// bot waits between videos), counted as a manager hired by video; no gold manager is hired.
+TEST_F(ScreenBotTest, WithAdsTheParkWindowHiresAManagerForAVideo) {
+  Orvane::KTGameCtr* game = run_.run.Game();
+  ASSERT_NE(game, nullptr);
+  game->Data().UserGameData().SetGold(Orvane::BigNumber(0));
+  Orvane::ScreenBot bot(run_.H().GetEngine(), true);
+  // Past the pause the bot keeps between videos.
+  now_ = 100;
+  ASSERT_TRUE(WorkParkWindow(bot, 20.0));
+  const auto& bought = bot.Tally().purchasesByKind;
+  ASSERT_EQ(bought.count("manager by video"), 1u);
+  EXPECT_EQ(bought.at("manager by video"), 1);
+  EXPECT_EQ(bought.count("manager"), 0u);
+  EXPECT_EQ(bought.count("manager boost"), 0u);
+  for (const Orvane::OVManagerConfig& config : ParkManagers().Config()) {
+    EXPECT_EQ(ParkManagers().Level(config.ID), 0) << config.ID;
+  }
+  Orvane::ScreenReader screen(run_.H().GetEngine());
+  Orvane::UIManager::Instance().OpenWindow(kParkWindow, engine::Value(kPark));
+  run_.H().StepSeconds(0.5);
+  engine::Node* window = screen.Window(kParkWindow);
+  ASSERT_NE(window, nullptr);
+  int watched = 0;
+  for (const Orvane::OVManagerConfig& config : ParkManagers().Config()) {
+    if (config.UpgradeType == 0) continue;
+    const std::string text = Orvane::ScreenReader::TextOf(window->Find(
+        "Panel/Content/bg/Managers/" + std::to_string(config.ID) + "/LockButton/LockBtnad/Text"));
+    watched += text.rfind("1/", 0) == 0;
+  }
+  EXPECT_EQ(watched, 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "autoplay/ui/ManagerCardsDriver.h"
 #include "autoplay/ui/PurchaseWatch.h"
 
 namespace Orvane {
@@ -33,17 +34,7 @@ class DockWindowDriver : public WindowDriver {
           return tap;
       }
     }
-    if (cards) {
-      for (std::size_t i = 0; i < cards->ChildCount(); ++i) {
-        engine::Node* card = cards->Child(i);
-        engine::Node* hire = card->Find("LockButton");
-        if (!Lit(hire) || !ScreenReader::Shown(hire->Find("LockBtngold"))) continue;
-        const std::optional<double> price =
-            ReadPrice(ScreenReader::TextOf(hire->Find("LockBtngold/Value/Text")));
-        if (price && !Spare(context, *price)) continue;
-        if (auto tap = watch_.Tap(context, hire, card, "manager", kPriority)) return tap;
-      }
-    }
+    if (auto tap = ManagerCardsDriver::HireWithGold(context, watch_, cards, kPriority)) return tap;
     struct Choice {
       engine::Node* row;
       engine::Node* button;
@@ -63,20 +54,7 @@ class DockWindowDriver : public WindowDriver {
       const std::string kind = best->row->Name() == "Booth" ? "dock booth" : "dock ticket";
       if (auto tap = watch_.Tap(context, best->button, best->row, kind, kPriority)) return tap;
     }
-    if (cards && VideoDue(context)) {
-      for (std::size_t i = 0; i < cards->ChildCount(); ++i) {
-        engine::Node* card = cards->Child(i);
-        engine::Node* hire = card->Find("LockButton");
-        if (Lit(hire) && ScreenReader::Shown(hire->Find("LockBtnad"))) {
-          if (auto tap = watch_.Tap(context, hire, card, "manager by video", kPriority, true))
-            return tap;
-        }
-        if (auto tap =
-                watch_.Tap(context, card->Find("Btn"), card, "manager boost", kPriority, true))
-          return tap;
-      }
-    }
-    return std::nullopt;
+    return ManagerCardsDriver::HireOrBoostByVideo(context, watch_, cards, kPriority);
   }
 
  private:

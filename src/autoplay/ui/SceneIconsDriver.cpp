@@ -8,14 +8,14 @@ namespace Orvane {
 namespace {
 
 // The upgrade icons over the docks and parks: an icon whose red dot says something can be
-// bought there is tapped (its window then buys it); a dock's icon also now and then without
-// the dot, for the managers its window hires.
+// bought there is tapped (its window then buys it); an icon also now and then without the dot,
+// for the managers its window hires (the dot does not count them).
 class SceneIconsDriver : public ScreenDriver {
  public:
   static constexpr double kLitPeriod = 5.0;
   // A park's dot is mostly lit by its extras, which wait for small change: looked at less often.
   static constexpr double kLitParkPeriod = 30.0;
-  static constexpr double kDockPeriod = 120.0;
+  static constexpr double kUnlitPeriod = 120.0;
 
   std::string_view Name() const override { return "scene icons"; }
 
@@ -36,8 +36,8 @@ class SceneIconsDriver : public ScreenDriver {
           if (auto tap =
                   doors_.Tap(context, button, icon + " lit", period, ScreenPriority::kPurchase + 5))
             return tap;
-        } else if (!unlit && kind[0] == 'D') {
-          unlit = doors_.Tap(context, button, icon, kDockPeriod, ScreenPriority::kDoor);
+        } else if (!unlit) {
+          unlit = doors_.Tap(context, button, icon, kUnlitPeriod, ScreenPriority::kDoor);
         }
       }
     }
