@@ -168,3 +168,18 @@ function(hl_finish_layers)
   list(JOIN manifest "\n" manifest)
   file(WRITE ${CMAKE_BINARY_DIR}/modules.txt "${manifest}\n")
 endfunction()
+
+# hl_copy_svg_folder(<target> <folder>): a target that copies resources/<folder>/**.svg into
+# the resource folder, where the atlas named after the folder rasterises them at start-up.
+function(hl_copy_svg_folder target folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/${folder}/*.svg)
+  set(outputs "")
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/resources/${folder} ${source})
+    set(out ${HL_RESOURCE_DIR}/${folder}/${rel})
+    add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy ${source} ${out}
+                       DEPENDS ${source} COMMENT "Copying ${folder}/${rel}")
+    list(APPEND outputs ${out})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()
