@@ -123,7 +123,8 @@ AutoplayBot::AutoplayBot(EconomyWorld& world, bool withAds, Listener listener)
 void AutoplayBot::Act(double gameSeconds) {
   if (withAds_) Ads(gameSeconds);
   LevelUp();
-  Rebuild();
+  // A rebuild is paid for with a video: a player who watches none never rebuilds.
+  if (withAds_) Rebuild();
   NextPark();
   for (int i = 0; i < 100 && BuyBest(); ++i) {
   }

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,29 @@ TEST_F(ScreenBotTest, ALitButtonThatBuysNothingIsOneRefusalNotATapEveryDecision)
   Play(bot, 4.0);
   EXPECT_EQ(bot.Tally().refusals, 1);
   EXPECT_EQ(bot.Tally().Purchases(), 0);
+}
+
+// The bar's purchases are judged by what they showed on the production panel: after buying
+// at the first park the bot knows how soon its ticket pays back there, the rise it read being
+// the one the park's income per second made; the boats, whose gain no panel shows, stay
+// unknown.
+TEST_F(ScreenBotTest, ThePanelTellsTheBotWhatAParkUpgradePaysBack) {
+  Orvane::KTGameCtr* game = run_.run.Game();
+  ASSERT_NE(game, nullptr);
+  game->Data().UserGameData().AddGold(Orvane::NumUtils::Parse("{tK,50}"));
+  Orvane::ScreenBot bot(run_.H().GetEngine(), false);
+  Play(bot, 90.0);
+  const auto& bought = bot.Tally().purchasesByKind;
+  ASSERT_GT(bought.count("TicketLv"), 0u);
+  const Orvane::PaybackBook& book = bot.Plan().book;
+  const std::optional<double> ticket = book.Payback("bar2/TicketLv", 1000.0);
+  ASSERT_TRUE(ticket.has_value());
+  // The park's ticket adds a small share of its income per second for its price: a payback of
+  // seconds to hours, not nothing and not for ever.
+  EXPECT_GT(*ticket, 0.1);
+  EXPECT_LT(*ticket, 36000.0);
+  EXPECT_FALSE(book.Payback("bar1/BoatSpeedLv", 1000.0).has_value());
+  EXPECT_GT(book.Income(), 0.0);
 }
 
 // Experience for a level, three times over: the bot opens the level-up window from the top bar

@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "autoplay/ui/ScreenPlaces.h"
+#include "scene/SceneRoot.h"
 
 #include "autoplay/ui/PurchaseWatch.h"
 #include "engine/core/Log.h"
@@ -17,20 +21,38 @@ constexpr std::array<const char*, 3> kButtons = {"UpgradeTicket", "UpgradeSpeed"
 constexpr double kRedrawSeconds = 0.5;
 constexpr double kRefusalWait = 5.0;
 
-// The bottom bar's three upgrade buttons: buys the cheapest one that is lit, and checks on the
-// bar that the purchase went through (its level or price changed). During the tutorial it only
-// buys where the tutorial's pointer shows.
+// The bottom bar's three upgrade buttons, bought for what they pay back: after a purchase the
+// bot reads how far the place's income per second rose on the production panel, and from then
+// on judges that upgrade by the seconds its price takes to earn back. It buys the best upgrade
+// in view when it can pay for it, saves for it when it cannot (taking on the way what pays back
+// before it is affordable, or within about an hour and a half), and leaves a place whose best is
+// much worse than one it saw elsewhere. An upgrade it has not yet seen pay back is bought to find
+// out; the boats, whose gain no panel shows, only with small change. It checks on the bar that each
+// purchase went through (its level or price changed). During the tutorial it only buys where
+// the tutorial's pointer shows.
 class BottomBarDriver : public ScreenDriver {
  public:
   std::string_view Name() const override { return "bottom bar"; }
 
   std::optional<ScreenAction> Propose(ScreenBotContext& context) override {
     ScreenReader& screen = context.screen;
+    PaybackBook& book = context.plan.book;
+    if (const std::optional<double> gold = ReadPrice(ScreenReader::TextOf(screen.Page(kGold))))
+      book.NoteGold(context.now, *gold + context.tally.barSpent,
+                    context.tally.Purchases() - context.tally.barPurchases);
+    const int place = ScreenPlaces::InView(screen);
+    if (place != place_) {
+      place_ = place;
+      arrived_ = context.now;
+    }
     if (pending_) {
       if (context.now - pending_->at < kRedrawSeconds)
         return Hold(ScreenPriority::kPurchase, "see the purchase on the bar");
       if (StateOf(screen.Page(pending_->button)) != pending_->before) {
         context.tally.Purchase(pending_->kind, context.now);
+        context.tally.barSpent += pending_->price;
+        ++context.tally.barPurchases;
+        if (pending_->income) reading_ = *pending_;
       } else {
         ++context.tally.refusals;
         refused_ = Refused{pending_->button, pending_->before, context.now};
@@ -40,6 +62,15 @@ class BottomBarDriver : public ScreenDriver {
       }
       pending_.reset();
     }
+    if (reading_) {
+      // The panel redraws twice a second: the rise shows within a second of the purchase.
+      if (context.now - reading_->at < kPanelSeconds && place == reading_->place)
+        return Hold(ScreenPriority::kPurchase, "read the income the purchase added");
+      if (const std::optional<double> after = PanelIncome(screen);
+          after && place == reading_->place)
+        book.Learn(reading_->key, reading_->price, *reading_->income, *after);
+      reading_.reset();
+    }
     if (!screen.PageShows("BaseUI/Buttom")) return std::nullopt;
     std::optional<engine::Vector2> pointer;
     if (!context.tutorialDone) {
@@ -47,49 +78,171 @@ class BottomBarDriver : public ScreenDriver {
       if (!ScreenReader::Shown(hole)) return std::nullopt;
       pointer = hole->GetComponent<engine::ui::RectTransform>()->ScreenRect().Center();
     }
-    struct Choice {
-      std::string button;
-      engine::Vector2 at{};
-      double price = 0;
-    };
-    std::optional<Choice> best;
+    // The panel shows the place in view once the camera has rested there a moment.
+    const bool settled = place != 0 && context.now - arrived_ >= kPanelSeconds;
+    const std::optional<double> income = settled ? PanelIncome(screen) : std::nullopt;
+    const std::string prefix = "bar" + std::to_string(place) + "/";
+    const std::optional<double> free = FreeGold(context);
+    const double rate = book.Income();
+
+    // At the port the bar says afresh whether the dock step is worth keeping gold for.
+    if (settled && place == 1) context.plan.dockStep = 0;
+    std::vector<Choice> offers;
     for (const char* name : kButtons) {
       const std::string button = std::string("BaseUI/Buttom/") + name + "/BtnIma";
       engine::Node* face = screen.Page(button);
-      if (!face || ScreenReader::Shown(face->Find("Gray")) ||
-          ScreenReader::Shown(face->Find("Max")))
-        continue;
+      if (!ScreenReader::Shown(face) || ScreenReader::Shown(face->Find("Max"))) continue;
       if (pointer &&
           !face->GetComponent<engine::ui::RectTransform>()->ScreenRect().Contains(*pointer))
         continue;
+      const std::optional<double> price = ReadPrice(ScreenReader::TextOf(face->Find("Value/Text")));
+      if (!price) continue;
+      Choice offer;
+      offer.button = button;
+      offer.kind = KindOf(face);
+      offer.price = *price;
+      offer.key = prefix + offer.kind;
+      offer.lit = !ScreenReader::Shown(face->Find("Gray"));
       // A button that refused (the bar lights at equal gold, a purchase needs more) is left
       // alone while it says the same, for a while.
       if (refused_ && refused_->button == button && refused_->state == StateOf(face) &&
           context.now - refused_->at < kRefusalWait)
-        continue;
-      const std::optional<engine::Vector2> at = screen.TapPoint(face);
-      const std::optional<double> price = ReadPrice(ScreenReader::TextOf(face->Find("Value/Text")));
-      if (!at || !price || !Spare(context, *price)) continue;
-      if (!best || *price < best->price) best = Choice{button, *at, *price};
+        offer.lit = false;
+      const bool dockStep = offer.kind == "DockLv" && DockSiteShown(screen);
+      if (dockStep && settled && rate > 0 && offer.price <= rate * kDockStepSeconds)
+        context.plan.dockStep = offer.price;
+      if (offer.lit) {
+        const std::optional<engine::Vector2> at = screen.TapPoint(face);
+        // The dock step may take the gold kept for it.
+        const bool paid = Spare(context, offer.price) ||
+                          (dockStep && free && *free + context.plan.dockStep >= offer.price);
+        if (!at || !paid) {
+          offer.lit = false;
+        } else {
+          offer.at = *at;
+        }
+      }
+      // The dock track leads to the next dock (its site shows on the quay), whose visitors every
+      // park gains from, which no panel shows: it is bought whenever it can be, as an upgrade
+      // still to find out. Once every dock is built it only lengthens the last one, and like
+      // the boats, whose gain no panel shows either, it is bought with small change.
+      const bool dock = offer.kind == "DockLv";
+      offer.extra = offer.kind == "BoatSpeedLv" || offer.kind == "BoatSizeLv" ||
+                    (dock && !DockSiteShown(screen));
+      if (settled && !offer.extra && !dock) book.Seen(offer.key, offer.price, context.now);
+      if (!offer.extra && !dock) offer.payback = book.Payback(offer.key, offer.price);
+      const double short_ = free ? std::max(0.0, offer.price - *free) : 0.0;
+      offer.wait = short_ <= 0 ? 0 : rate > 0 ? short_ / rate : kNever;
+      offers.push_back(std::move(offer));
     }
-    if (!best) return std::nullopt;
+
+    const Choice* pick = nullptr;
+    if (pointer) {
+      // The tutorial's pointer: the cheapest lit button under it.
+      for (const Choice& offer : offers) {
+        if (offer.lit && (!pick || offer.price < pick->price)) pick = &offer;
+      }
+    } else if (income) {
+      pick = Choose(context, offers, prefix);
+    }
+    if (!pick) return std::nullopt;
     ScreenFinger& finger = context.finger;
+    Pending next{pick->kind,  pick->button, StateOf(screen.Page(pick->button)),
+                 context.now, pick->key,    pick->price,
+                 place,       income};
     return ScreenAction{ScreenPriority::kPurchase + (pointer ? ScreenPriority::kTutorial : 0),
-                        "buy " + best->button,
-                        [this, &finger, &screen, choice = *best, now = context.now] {
-                          engine::Node* face = screen.Page(choice.button);
-                          pending_ = Pending{KindOf(face), choice.button, StateOf(face), now};
-                          finger.Tap(choice.at);
+                        "buy " + pick->button,
+                        [this, &finger, next = std::move(next), at = pick->at] {
+                          pending_ = next;
+                          finger.Tap(at);
                         }};
   }
 
  private:
+  static constexpr const char* kGold = "BaseUI/Top/TopBar/Gold/GoldText";
+  static constexpr double kPanelSeconds = 1.2;
+  static constexpr double kNever = 1e18;
+  // The dock step is kept gold for once it costs at most this many seconds of income.
+  static constexpr double kDockStepSeconds = 120.0;
+  // A place is left for a better one when its best pays back this many times slower.
+  static constexpr double kElsewhereFactor = 1.5;
+  // While saving, what pays back within this many seconds (or before the best is affordable) is
+  // bought on the way.
+  static constexpr double kFillerSeconds = 5000.0;
+
+  struct Choice {
+    std::string button;
+    std::string kind;
+    std::string key;
+    double price = 0;
+    engine::Vector2 at{};
+    bool lit = false;
+    bool extra = false;
+    std::optional<double> payback;
+    double wait = 0;
+  };
+
   struct Pending {
     std::string kind;
     std::string button;
     std::string before;
     double at = 0;
+    std::string key;
+    double price = 0;
+    int place = 0;
+    std::optional<double> income;
   };
+
+  // The upgrade to buy now, or none (saving, or nothing worth it here).
+  static const Choice* Choose(ScreenBotContext& context, const std::vector<Choice>& offers,
+                              const std::string& prefix) {
+    // One not yet seen paying back: buy it to find out.
+    const Choice* unknown = nullptr;
+    for (const Choice& offer : offers) {
+      if (offer.lit && !offer.extra && !offer.payback && (!unknown || offer.price < unknown->price))
+        unknown = &offer;
+    }
+    if (unknown) {
+      context.plan.worthAt = context.now;
+      return unknown;
+    }
+    const Choice* best = nullptr;
+    for (const Choice& offer : offers) {
+      if (!offer.payback || offer.wait >= kNever) continue;
+      if (!best || offer.wait + *offer.payback < best->wait + *best->payback) best = &offer;
+    }
+    const std::optional<double> elsewhere = context.plan.book.BestElsewhere(prefix, context.now);
+    const bool worth = best && (!elsewhere || *best->payback <= *elsewhere * kElsewhereFactor);
+    if (worth) {
+      context.plan.worthAt = context.now;
+      if (best->lit) return best;
+      // Saving for the best: what pays back before it is affordable, or soon, is bought.
+      const Choice* filler = nullptr;
+      const double limit = std::max(best->wait, kFillerSeconds);
+      for (const Choice& offer : offers) {
+        if (!offer.lit || !offer.payback || *offer.payback >= limit) continue;
+        if (!filler || *offer.payback < *filler->payback) filler = &offer;
+      }
+      if (filler) return filler;
+    }
+    const Choice* extra = nullptr;
+    for (const Choice& offer : offers) {
+      if (offer.lit && offer.extra && SmallChange(context, offer.price) &&
+          (!extra || offer.price < extra->price))
+        extra = &offer;
+    }
+    return extra;
+  }
+
+  // Whether the quay shows the site of a dock still to be built.
+  static bool DockSiteShown(const ScreenReader& screen) {
+    for (const char* site : {"BuildPoint1", "BuildPoint2"}) {
+      if (ScreenReader::Shown(
+              screen.Find(std::string(SceneRoot::kName) + "/Port/DockRoot/" + site)))
+        return true;
+    }
+    return false;
+  }
 
   // What the button says: its stat, level, price and whether it is at the top.
   static std::string StateOf(const engine::Node* face) {
@@ -111,7 +264,11 @@ class BottomBarDriver : public ScreenDriver {
   };
 
   std::optional<Pending> pending_;
+  // A confirmed purchase whose gain the panel is about to show.
+  std::optional<Pending> reading_;
   std::optional<Refused> refused_;
+  int place_ = 0;
+  double arrived_ = 0;
 };
 
 }  // namespace

@@ -7,9 +7,9 @@ namespace Orvane {
 namespace {
 
 // The panel over the construction site, on the page: starts the build of the park for sale as
-// soon as its button is lit, speeds the build up for a video when ads are on, and opens the
-// park once it is built. The panel shows while the site is in view (the top bar's hint and the
-// swipes bring the camera there).
+// soon as its button is lit, speeds the build up for a video when ads are on (staying at the
+// site until the video is due), and opens the park once it is built. The panel shows while the site
+// is in view (the top bar's hint and the swipes bring the camera there).
 class BuildSiteDriver : public ScreenDriver {
  public:
   static constexpr const char* kPanel = "BaseUI/BuildLockView/View";
@@ -36,9 +36,14 @@ class BuildSiteDriver : public ScreenDriver {
     if (auto tap =
             watch_.Tap(context, panel->Find("Complete/CompleteBtn"), panel, "park open", kPriority))
       return tap;
-    if (engine::Node* skip = panel->Find("Build/BuildBtn"); Lit(skip) && VideoDue(context)) {
-      if (auto tap = watch_.Tap(context, skip, panel, "build speed-up", kPriority, true))
-        return tap;
+    if (engine::Node* skip = panel->Find("Build/BuildBtn"); Lit(skip) && context.withAds) {
+      // With ads the bot waits at the site for its next video rather than leave the build to
+      // run its time while it is away.
+      context.plan.worthAt = context.now;
+      if (VideoDue(context)) {
+        if (auto tap = watch_.Tap(context, skip, panel, "build speed-up", kPriority, true))
+          return tap;
+      }
     }
     return std::nullopt;
   }

@@ -1,19 +1,39 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "autoplay/ui/PurchaseWatch.h"
+#include "autoplay/ui/ScreenPlaces.h"
 
 namespace Orvane {
 
 namespace {
 
-// The decoration window: buys the cheapest lit decoration of the place, one after another (a
-// first purchase closes the window by itself while its decoration flies to its place).
+// The decoration window: buys the place's decorations for what they pay back, as the bottom bar
+// judges its upgrades (the place's income on the production panel before and after; a purchase
+// closes the window by itself while its decoration flies to its place, and the panel shows the
+// rise once it has). A decoration not yet seen paying back (some raise what no panel shows) is
+// bought with small change only, the cheapest first; one that pays back is bought unless an
+// upgrade seen elsewhere pays back much sooner.
 class DecorationDriver : public WindowDriver {
  public:
   DecorationDriver() : WindowDriver("DecorationView") {}
   std::string_view Name() const override { return "decorations"; }
+
+  // After a purchase, once the window has closed and the panel redrawn: what it added.
+  std::optional<ScreenAction> Propose(ScreenBotContext& context) override {
+    if (reading_ && context.topWindow.empty()) {
+      if (context.now - reading_->at < kPanelSeconds)
+        return Hold(ScreenPriority::kWindow, "read the income the decoration added");
+      const std::optional<double> after = PanelIncome(context.screen);
+      if (after && ScreenPlaces::InView(context.screen) == reading_->place &&
+          context.tally.Purchases() > reading_->purchases)
+        context.plan.book.Learn(reading_->key, reading_->price, reading_->before, *after);
+      reading_.reset();
+    }
+    return WindowDriver::Propose(context);
+  }
 
  protected:
   void Settle(ScreenBotContext& context) override { watch_.Waiting(context); }
@@ -24,25 +44,65 @@ class DecorationDriver : public WindowDriver {
     if (watch_.Waiting(context)) return Hold(kPriority, "see the decoration bought");
     engine::Node* rows = window.Find("Content/bg/Items");
     if (!rows) return std::nullopt;
-    engine::Node* best = nullptr;
-    double cheapest = 0;
+    PaybackBook& book = context.plan.book;
+    const int place = ScreenPlaces::InView(context.screen);
+    const std::optional<double> income = PanelIncome(context.screen);
+    if (place == 0 || !income) return std::nullopt;
+    const std::string prefix = "deco" + std::to_string(place) + "/";
+    struct Choice {
+      engine::Node* row = nullptr;
+      std::string key;
+      double price = 0;
+      std::optional<double> payback;
+    };
+    std::optional<Choice> best;
     for (std::size_t i = 0; i < rows->ChildCount(); ++i) {
       engine::Node* row = rows->Child(i);
       engine::Node* button = row->Find("Btn");
-      if (!Lit(button)) continue;
+      if (!ScreenReader::Shown(button) || ScreenReader::Shown(button->Find("Max"))) continue;
       const std::optional<double> price =
           ReadPrice(ScreenReader::TextOf(button->Find("Value/Text")));
-      if (price && SmallChange(context, *price) && (!best || *price < cheapest)) {
-        best = row;
-        cheapest = *price;
-      }
+      if (!price) continue;
+      Choice offer{row, prefix + row->Name(), *price, book.Payback(prefix + row->Name(), *price)};
+      book.Seen(offer.key, offer.price, context.now);
+      if (!Lit(button) || !Spare(context, offer.price)) continue;
+      if (!offer.payback && !SmallChange(context, offer.price)) continue;
+      const bool better = !best ||
+                          (!offer.payback && (best->payback || offer.price < best->price)) ||
+                          (offer.payback && best->payback && *offer.payback < *best->payback);
+      if (better) best = std::move(offer);
     }
     if (!best) return std::nullopt;
-    return watch_.Tap(context, best->Find("Btn"), best, "decoration", kPriority);
+    if (best->payback) {
+      const std::optional<double> elsewhere = book.BestElsewhere(prefix, context.now);
+      if (elsewhere && *best->payback > *elsewhere * kElsewhereFactor) return std::nullopt;
+    }
+    auto tap = watch_.Tap(context, best->row->Find("Btn"), best->row, "decoration", kPriority);
+    if (!tap) return std::nullopt;
+    tap->act = [this, inner = std::move(tap->act),
+                reading = Reading{best->key, best->price, *income, context.now, place,
+                                  context.tally.Purchases()}] {
+      reading_ = reading;
+      inner();
+    };
+    return tap;
   }
 
  private:
+  static constexpr double kPanelSeconds = 2.5;
+  static constexpr double kElsewhereFactor = 1.5;
+
+  struct Reading {
+    std::string key;
+    double price = 0;
+    double before = 0;
+    double at = 0;
+    int place = 0;
+    int purchases = 0;
+  };
+
   PurchaseWatch watch_;
+  std::optional<Reading> reading_;
 };
 
 }  // namespace

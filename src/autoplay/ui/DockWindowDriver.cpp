@@ -1,6 +1,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "autoplay/ui/ManagerCardsDriver.h"
 #include "autoplay/ui/PurchaseWatch.h"
@@ -9,9 +10,12 @@ namespace Orvane {
 
 namespace {
 
-// The dock window: the booth and ticket rows (the cheapest lit one first), the rebuild for a
-// video when a row waits for one, the managers hired with gold, and with ads the managers hired
-// and boosted for videos. It closes when nothing more can be bought.
+// The dock window: the booth and ticket rows judged by what they pay back (the port's income on
+// the production panel beside the window before and after, as the bottom bar judges its
+// upgrades; a row not yet seen paying back is bought to find out, a row much worse than the best
+// upgrade seen elsewhere is left), the rebuild for a video when a row waits for one, the
+// managers hired with gold, and with ads the managers hired and boosted for videos. It closes
+// when nothing more can be bought.
 class DockWindowDriver : public WindowDriver {
  public:
   DockWindowDriver() : WindowDriver("UpgradeDockView") {}
@@ -24,6 +28,15 @@ class DockWindowDriver : public WindowDriver {
     constexpr int kPriority = ScreenPriority::kWindow;
     if (open < 0.4) return Hold(kPriority, "read the dock window");
     if (watch_.Waiting(context)) return Hold(kPriority, "see the purchase in the dock window");
+    if (reading_) {
+      // The panel redraws twice a second.
+      if (context.now - reading_->at < kPanelSeconds)
+        return Hold(kPriority, "read the income the purchase added");
+      const std::optional<double> after = PanelIncome(context.screen);
+      if (after && context.tally.Purchases() > reading_->purchases)
+        context.plan.book.Learn(reading_->key, reading_->price, reading_->before, *after);
+      reading_.reset();
+    }
     engine::Node* rows = window.Find("Content/bg/Group");
     engine::Node* cards = window.Find("Content/bg/Managers");
     if (context.withAds && rows) {
@@ -35,30 +48,73 @@ class DockWindowDriver : public WindowDriver {
       }
     }
     if (auto tap = ManagerCardsDriver::HireWithGold(context, watch_, cards, kPriority)) return tap;
+    if (auto tap = BuyRow(context, window, rows, kPriority)) return tap;
+    return ManagerCardsDriver::HireOrBoostByVideo(context, watch_, cards, kPriority);
+  }
+
+ private:
+  static constexpr double kPanelSeconds = 1.8;
+  static constexpr double kElsewhereFactor = 1.5;
+
+  struct Reading {
+    std::string key;
+    double price = 0;
+    double before = 0;
+    double at = 0;
+    int purchases = 0;
+  };
+
+  // The row to buy: one not yet seen paying back (the cheaper first), else the one that pays
+  // back soonest, unless an upgrade seen elsewhere pays back much sooner.
+  std::optional<ScreenAction> BuyRow(ScreenBotContext& context, engine::Node& window,
+                                     engine::Node* rows, int priority) {
+    PaybackBook& book = context.plan.book;
+    const std::string prefix =
+        "dock/" + ScreenReader::TextOf(window.Find("Content/bg/Title")) + "/";
+    const std::optional<double> income = PanelIncome(context.screen);
     struct Choice {
       engine::Node* row;
       engine::Node* button;
       double price;
+      std::optional<double> payback;
     };
     std::optional<Choice> best;
     for (const char* name : {"Booth", "Ticket"}) {
       engine::Node* row = rows ? rows->Find(name) : nullptr;
       engine::Node* button = row ? row->Find("Btn") : nullptr;
-      if (!Lit(button)) continue;
+      if (!ScreenReader::Shown(button) || ScreenReader::Shown(button->Find("Max"))) continue;
       const std::optional<double> price =
           ReadPrice(ScreenReader::TextOf(button->Find("Value/Text")));
-      if (price && Spare(context, *price) && (!best || *price < best->price))
-        best = Choice{row, button, *price};
+      if (!price) continue;
+      const std::string key = prefix + name;
+      book.Seen(key, *price, context.now);
+      if (!Lit(button) || !Spare(context, *price)) continue;
+      const Choice offer{row, button, *price, book.Payback(key, *price)};
+      const bool better = !best ||
+                          (!offer.payback && (best->payback || offer.price < best->price)) ||
+                          (offer.payback && best->payback && *offer.payback < *best->payback);
+      if (better) best = offer;
     }
-    if (best) {
-      const std::string kind = best->row->Name() == "Booth" ? "dock booth" : "dock ticket";
-      if (auto tap = watch_.Tap(context, best->button, best->row, kind, kPriority)) return tap;
+    if (!best || !income) return std::nullopt;
+    if (best->payback) {
+      const std::optional<double> elsewhere = book.BestElsewhere(prefix, context.now);
+      if (elsewhere && *best->payback > *elsewhere * kElsewhereFactor) return std::nullopt;
     }
-    return ManagerCardsDriver::HireOrBoostByVideo(context, watch_, cards, kPriority);
+    const std::string name = best->row->Name();
+    auto tap = watch_.Tap(context, best->button, best->row,
+                          name == "Booth" ? "dock booth" : "dock ticket", priority);
+    if (!tap) return std::nullopt;
+    tap->act = [this, inner = std::move(tap->act),
+                reading = Reading{prefix + name, best->price, *income, context.now,
+                                  context.tally.Purchases()}] {
+      reading_ = reading;
+      inner();
+    };
+    return tap;
   }
 
- private:
   PurchaseWatch watch_;
+  std::optional<Reading> reading_;
 };
 
 }  // namespace

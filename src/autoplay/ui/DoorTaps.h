@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,6 +34,12 @@ class DoorTaps {
       inner();
     };
     return tap;
+  }
+
+  // No tap on the entry before `until`.
+  void Delay(const std::string& door, double until) {
+    double& due = dueAt_[door];
+    due = std::max(due, until);
   }
 
   // Looks at what the last tap opened, a second after it.

@@ -37,21 +37,29 @@ inline std::optional<double> FreeGold(const ScreenBotContext& context) {
   const std::optional<double> gold =
       ReadPrice(ScreenReader::TextOf(context.screen.Page("BaseUI/Top/TopBar/Gold/GoldText")));
   if (!gold) return std::nullopt;
-  return *gold - context.plan.savingFor;
+  return *gold - context.plan.Reserve();
+}
+
+// The income per second the production panel shows for the place in view; none when it cannot
+// be read.
+inline std::optional<double> PanelIncome(const ScreenReader& screen) {
+  const std::string text =
+      ScreenReader::TextOf(screen.Page("BaseUI/Buttom/LeftBar/Production/Scale/Income/text"));
+  return ReadPrice(text.substr(0, text.find('/')));
 }
 
 // Whether a purchase at that price leaves the gold the bot saves; when the gold cannot be
 // read, it does.
 inline bool Spare(const ScreenBotContext& context, double price) {
-  if (context.plan.savingFor <= 0) return true;
+  if (context.plan.Reserve() <= 0) return true;
   const std::optional<double> free = FreeGold(context);
   return !free || *free >= price;
 }
 
-// Whether an extra (a park's walking, tower or queue row, a decoration) is cheap next to the
-// gold: it adds little income, so it is bought with small change only, never with the gold a
-// better purchase waits for.
-inline constexpr double kSmallChange = 10.0;
+// Whether an extra (a park's walking, tower or queue row, the boats, a decoration not yet seen
+// paying back) is cheap next to the gold: what it adds no panel shows, so it is bought with
+// small change only, never with the gold a better purchase waits for.
+inline constexpr double kSmallChange = 30.0;
 
 inline bool SmallChange(const ScreenBotContext& context, double price) {
   const std::optional<double> free = FreeGold(context);

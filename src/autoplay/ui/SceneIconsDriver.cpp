@@ -1,5 +1,7 @@
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "autoplay/ui/DoorTaps.h"
 
@@ -24,6 +26,13 @@ class SceneIconsDriver : public ScreenDriver {
       doors_.Check(context);
       return std::nullopt;
     }
+    if (visit_) {
+      // The window was closed again with nothing bought: the dot said what the gold could pay,
+      // not what was worth it. That icon's dot is looked at again only after a while.
+      if (context.tally.Purchases() == visit_->purchases)
+        doors_.Delay(visit_->door, context.now + kFruitlessWait);
+      visit_.reset();
+    }
     std::optional<ScreenAction> unlit;
     for (const char* kind : {"Dock", "Park"}) {
       for (int i = 1; i <= kIcons; ++i) {
@@ -33,9 +42,15 @@ class SceneIconsDriver : public ScreenDriver {
         engine::Node* button = badge->Find("Button");
         if (ScreenReader::Shown(badge->Find("Icon"))) {
           const double period = kind[0] == 'D' ? kLitPeriod : kLitParkPeriod;
-          if (auto tap =
-                  doors_.Tap(context, button, icon + " lit", period, ScreenPriority::kPurchase + 5))
+          if (auto tap = doors_.Tap(context, button, icon + " lit", period,
+                                    ScreenPriority::kPurchase + 5)) {
+            tap->act = [this, inner = std::move(tap->act), door = icon + " lit",
+                        purchases = context.tally.Purchases()] {
+              visit_ = Visit{door, purchases};
+              inner();
+            };
             return tap;
+          }
         } else if (!unlit) {
           unlit = doors_.Tap(context, button, icon, kUnlitPeriod, ScreenPriority::kDoor);
         }
@@ -46,7 +61,15 @@ class SceneIconsDriver : public ScreenDriver {
 
  private:
   static constexpr int kIcons = 5;
+  static constexpr double kFruitlessWait = 30.0;
+
+  struct Visit {
+    std::string door;
+    int purchases = 0;
+  };
+
   DoorTaps doors_;
+  std::optional<Visit> visit_;
 };
 
 }  // namespace

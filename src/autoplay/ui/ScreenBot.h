@@ -31,6 +31,8 @@ class ScreenBot {
 
   const ScreenTally& Tally() const { return tally_; }
   const ScreenFinger& Finger() const { return finger_; }
+  // What the bot keeps in mind across decisions (what it learnt of the upgrades' paybacks).
+  const ScreenPlan& Plan() const { return plan_; }
   // What the last decision chose ("" before the first).
   const std::string& LastAction() const { return lastAction_; }
 

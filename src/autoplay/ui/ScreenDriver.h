@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "autoplay/ui/PaybackBook.h"
 #include "autoplay/ui/ScreenFinger.h"
 #include "autoplay/ui/ScreenReader.h"
 #include "autoplay/ui/ScreenTally.h"
@@ -13,9 +14,17 @@ namespace Orvane {
 
 // What the bot keeps in mind from one decision to the next across its drivers: the gold it
 // saves for a purchase it has seen and cannot pay yet (the next park's build), which the bars
-// and windows leave alone.
+// and windows leave alone; what it has learnt of the upgrades' paybacks; and when the place in
+// view last had an upgrade worth buying or saving for.
 struct ScreenPlan {
   double savingFor = 0;
+  // The price of the dock track's next step once it is a few minutes' income: kept while the
+  // bot is away from the port.
+  double dockStep = 0;
+  PaybackBook book;
+  double worthAt = -1e18;
+
+  double Reserve() const { return savingFor + dockStep; }
 };
 
 // What a driver sees and uses at a decision.

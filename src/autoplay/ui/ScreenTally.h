@@ -20,6 +20,9 @@ struct ScreenTally {
   int refusals = 0;
   // Taps on an entry whose window is not in this build (it says "coming soon").
   int doorsNotBuilt = 0;
+  // Gold spent and purchases made on the bottom bar, whose prices the bot noted.
+  double barSpent = 0;
+  int barPurchases = 0;
   // When the bot last asked for a video itself (a hire, a boost, a speed-up), to pace them.
   double lastVideoAt = -1e9;
 

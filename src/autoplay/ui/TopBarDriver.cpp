@@ -55,6 +55,13 @@ class DoorsDriver : public ScreenDriver {
       const char* button;  // below the top bar
       double period;
     };
+    // The decorations' red dot says one of the place in view can be paid: a look soon.
+    if (ScreenReader::Shown(
+            context.screen.Page("BaseUI/Top/TopBar/Right/DecorationRedDot/RedDot"))) {
+      if (auto tap = doors_.Tap(context, context.screen.Page("BaseUI/Top/TopBar/Right/Ornament"),
+                                "Right/Ornament red dot", kRedDotPeriod, ScreenPriority::kDoor))
+        return tap;
+    }
     // The settings only to be seen: the window is closed again as it is.
     static constexpr Door kDoors[] = {
         {"Right/Task", 60.0},      {"Right/RotaryTable", 300.0}, {"Right/SignIn", 900.0},
@@ -69,6 +76,7 @@ class DoorsDriver : public ScreenDriver {
   }
 
  private:
+  static constexpr double kRedDotPeriod = 20.0;
   DoorTaps doors_;
 };
 

@@ -7,9 +7,9 @@ namespace Orvane {
 
 namespace {
 
-// Looking at one place after another: the bot stays where the bottom bar has something lit and
-// moves on when it has had nothing to buy there for a while (or has stayed long), swiping away
-// from the port until the camera goes no further, then back, and so on.
+// Looking at one place after another: the bot stays where the bottom bar has an upgrade worth
+// buying or saving for and moves on when it has had none there for a while (or has stayed
+// long), swiping away from the port until the camera goes no further, then back, and so on.
 class TravelDriver : public ScreenDriver {
  public:
   static constexpr double kIdleSeconds = 3.0;
@@ -32,7 +32,7 @@ class TravelDriver : public ScreenDriver {
       lastLit_ = context.now;
     }
     if (place == 1) away_ = true;
-    if (AnythingLit(context.screen)) lastLit_ = context.now;
+    if (context.now - context.plan.worthAt < kWorthSeconds) lastLit_ = context.now;
     const bool idle = context.now - lastLit_ >= kIdleSeconds;
     const bool long_ = context.now - arrived_ >= kLongestStay;
     if (!idle && !long_) return std::nullopt;
@@ -52,16 +52,8 @@ class TravelDriver : public ScreenDriver {
   }
 
  private:
-  static bool AnythingLit(const ScreenReader& screen) {
-    if (!screen.PageShows("BaseUI/Buttom")) return false;
-    for (const char* name : {"UpgradeTicket", "UpgradeSpeed", "UpgradeTube"}) {
-      engine::Node* face = screen.Page(std::string("BaseUI/Buttom/") + name + "/BtnIma");
-      if (ScreenReader::Shown(face) && !ScreenReader::Shown(face->Find("Gray")) &&
-          !ScreenReader::Shown(face->Find("Max")))
-        return true;
-    }
-    return false;
-  }
+  // How long the bar's word that an upgrade here is worth it holds.
+  static constexpr double kWorthSeconds = 0.5;
 
   int place_ = 0;
   bool away_ = true;

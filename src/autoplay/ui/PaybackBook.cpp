@@ -1,0 +1,53 @@
+#include "autoplay/ui/PaybackBook.h"
+
+#include <algorithm>
+
+namespace Orvane {
+
+void PaybackBook::Learn(const std::string& key, double price, double before, double after) {
+  Entry& entry = entries_[key];
+  // The panel rounds to four digits: a rise it shows is a gain; anything else is none.
+  if (after > before) {
+    entry.gain = after - before;
+    entry.spent = 0;
+  } else {
+    entry.spent += price;
+  }
+}
+
+std::optional<double> PaybackBook::Payback(const std::string& key, double price) const {
+  const auto it = entries_.find(key);
+  if (it == entries_.end() || it->second.gain <= 0) return std::nullopt;
+  return PaybackOf(it->second, price);
+}
+
+void PaybackBook::Seen(const std::string& key, double price, double now) {
+  Entry& entry = entries_[key];
+  entry.price = price;
+  entry.seenAt = now;
+}
+
+std::optional<double> PaybackBook::BestElsewhere(const std::string& placePrefix, double now) const {
+  std::optional<double> best;
+  for (const auto& [key, entry] : entries_) {
+    if (key.starts_with(placePrefix) || entry.gain <= 0 || now - entry.seenAt > kMemorySeconds)
+      continue;
+    const double payback = PaybackOf(entry, entry.price);
+    if (!best || payback < *best) best = payback;
+  }
+  return best;
+}
+
+void PaybackBook::NoteGold(double now, double gold, int unpriced) {
+  if (sampleAt_ >= 0 && now - sampleAt_ < kGoldSampleSeconds) return;
+  if (sampleAt_ >= 0 && unpriced == sampleUnpriced_ && gold >= sampleGold_) {
+    const double rate = (gold - sampleGold_) / (now - sampleAt_);
+    // Smoothed over about a minute: boosts and taps on the scene come and go.
+    income_ = income_ <= 0 ? rate : income_ + (rate - income_) * 0.2;
+  }
+  sampleAt_ = now;
+  sampleGold_ = gold;
+  sampleUnpriced_ = unpriced;
+}
+
+}  // namespace Orvane

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace Orvane {
+
+// What the screen bot has learnt of its upgrades from the production panel, the way a player
+// learns it: how far a place's income per second rose the last time an upgrade was bought, and
+// for how much gold. From it the bot judges the seconds an upgrade takes to pay for itself at
+// its price now, and compares the places it has seen. It also measures the income from the
+// gold the top bar shows, to know how long a price is to wait for.
+class PaybackBook {
+ public:
+  // Upgrades seen longer ago than this no longer count when places are compared.
+  static constexpr double kMemorySeconds = 300.0;
+
+  // One purchase of `key` (place and upgrade) for `price` that moved the place's income per
+  // second from `before` to `after`. A purchase that shows no gain (a dock step before the dock
+  // it leads to opens) adds its price to the way to the next gain.
+  void Learn(const std::string& key, double price, double before, double after);
+
+  // Seconds the upgrade pays back in at `price`: the gold spent on the way to its last gain and
+  // `price`, over that gain. None while no purchase of it has shown a gain.
+  std::optional<double> Payback(const std::string& key, double price) const;
+
+  // The bot saw the upgrade offered at `price`.
+  void Seen(const std::string& key, double price, double now);
+
+  // The shortest payback among the upgrades of other places seen within kMemorySeconds; none
+  // when nothing is known.
+  std::optional<double> BestElsewhere(const std::string& placePrefix, double now) const;
+
+  // The gold the top bar shows at `now` with the gold the bot has spent on priced purchases so
+  // far added back; `unpriced` counts the purchases whose price it did not note, so that a
+  // stretch with one of them in it is not taken for income.
+  void NoteGold(double now, double goldAndSpent, int unpriced);
+  // Gold per second, measured; 0 until measured.
+  double Income() const { return income_; }
+
+ private:
+  struct Entry {
+    double gain = 0;   // income per second the last gain added, 0 while none was seen
+    double spent = 0;  // gold spent on the upgrade since that gain without a gain of its own
+    double price = 0;  // the price last seen
+    double seenAt = -1e18;
+  };
+  std::map<std::string, Entry> entries_;
+
+  static double PaybackOf(const Entry& entry, double price) {
+    return (entry.spent + price) / entry.gain;
+  }
+
+  static constexpr double kGoldSampleSeconds = 10.0;
+  double sampleAt_ = -1;
+  double sampleGold_ = 0;
+  int sampleUnpriced_ = 0;
+  double income_ = 0;
+};
+
+}  // namespace Orvane

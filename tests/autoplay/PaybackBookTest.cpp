@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "autoplay/ui/PaybackBook.h"
+
+namespace {
+
+using Orvane::PaybackBook;
+
+// A purchase that raised the income pays back its price over that rise; a price seen later is
+// judged by the same rise. Purchases that showed no rise (steps towards a dock) add their gold to
+// the way to the next rise.
+TEST(PaybackBookTest, PaybackIsTheGoldOnTheWayOverTheRiseTheLastGainShowed) {
+  PaybackBook book;
+  EXPECT_FALSE(book.Payback("bar2/TicketLv", 100).has_value());
+  book.Learn("bar2/TicketLv", 100, 50, 60);
+  ASSERT_TRUE(book.Payback("bar2/TicketLv", 120).has_value());
+  EXPECT_DOUBLE_EQ(*book.Payback("bar2/TicketLv", 120), 12.0);
+
+  // Two steps without a rise, then one with: the way so far is forgotten at the rise.
+  book.Learn("bar1/DockLv", 30, 10, 10);
+  book.Learn("bar1/DockLv", 40, 10, 10);
+  EXPECT_FALSE(book.Payback("bar1/DockLv", 50).has_value());
+  book.Learn("bar1/DockLv", 50, 10, 15);
+  EXPECT_DOUBLE_EQ(*book.Payback("bar1/DockLv", 60), 12.0);
+  book.Learn("bar1/DockLv", 60, 15, 15);
+  EXPECT_DOUBLE_EQ(*book.Payback("bar1/DockLv", 70), (60.0 + 70.0) / 5.0);
+}
+
+// Places are compared by what was seen recently elsewhere: the place's own upgrades, upgrades
+// never seen paying back and those seen too long ago do not count.
+TEST(PaybackBookTest, BestElsewhereCountsOtherPlacesSeenRecently) {
+  PaybackBook book;
+  book.Learn("bar2/TicketLv", 100, 0, 10);  // 10 s at 100
+  book.Learn("bar3/TicketLv", 100, 0, 50);  // 2 s at 100
+  book.Learn("dock/North/Ticket", 100, 0, 4);
+  book.Seen("bar2/TicketLv", 100, 0);
+  book.Seen("bar3/TicketLv", 400, 0);  // 8 s now
+  book.Seen("dock/North/Ticket", 100, -PaybackBook::kMemorySeconds - 1);
+  book.Seen("bar3/SpeedLv", 1, 0);  // never paid back
+  ASSERT_TRUE(book.BestElsewhere("bar2/", 0).has_value());
+  EXPECT_DOUBLE_EQ(*book.BestElsewhere("bar2/", 0), 8.0);
+  EXPECT_DOUBLE_EQ(*book.BestElsewhere("bar3/", 0), 10.0);
+  EXPECT_FALSE(book.BestElsewhere("bar", 0).has_value());
+}
+
+// The income is the rise of gold (with the gold spent on priced purchases added back) between
+// samples ten seconds apart; a stretch with an unpriced purchase in it is not counted.
+TEST(PaybackBookTest, IncomeIsMeasuredFromTheGoldBetweenSamples) {
+  PaybackBook book;
+  book.NoteGold(0, 1000, 0);
+  book.NoteGold(5, 1500, 0);  // too soon: not a sample
+  EXPECT_DOUBLE_EQ(book.Income(), 0.0);
+  book.NoteGold(10, 2000, 0);
+  EXPECT_DOUBLE_EQ(book.Income(), 100.0);
+  book.NoteGold(20, 100, 1);  // an unpriced purchase took the gold: no measure
+  EXPECT_DOUBLE_EQ(book.Income(), 100.0);
+  book.NoteGold(30, 2100, 1);
+  EXPECT_DOUBLE_EQ(book.Income(), 100.0 + (200.0 - 100.0) * 0.2);
+}
+
+}  // namespace
