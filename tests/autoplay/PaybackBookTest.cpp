@@ -12,17 +12,17 @@ using Orvane::PaybackBook;
 TEST(PaybackBookTest, PaybackIsTheGoldOnTheWayOverTheRiseTheLastGainShowed) {
   PaybackBook book;
   EXPECT_FALSE(book.Payback("bar2/TicketLv", 100).has_value());
-  book.Learn("bar2/TicketLv", 100, 50, 60);
+  book.Learn("bar2/TicketLv", 100, 50, 60, 0);
   ASSERT_TRUE(book.Payback("bar2/TicketLv", 120).has_value());
   EXPECT_DOUBLE_EQ(*book.Payback("bar2/TicketLv", 120), 12.0);
 
   // Two steps without a rise, then one with: the way so far is forgotten at the rise.
-  book.Learn("bar1/DockLv", 30, 10, 10);
-  book.Learn("bar1/DockLv", 40, 10, 10);
+  book.Learn("bar1/DockLv", 30, 10, 10, 0);
+  book.Learn("bar1/DockLv", 40, 10, 10, 0);
   EXPECT_FALSE(book.Payback("bar1/DockLv", 50).has_value());
-  book.Learn("bar1/DockLv", 50, 10, 15);
+  book.Learn("bar1/DockLv", 50, 10, 15, 0);
   EXPECT_DOUBLE_EQ(*book.Payback("bar1/DockLv", 60), 12.0);
-  book.Learn("bar1/DockLv", 60, 15, 15);
+  book.Learn("bar1/DockLv", 60, 15, 15, 0);
   EXPECT_DOUBLE_EQ(*book.Payback("bar1/DockLv", 70), (60.0 + 70.0) / 5.0);
 }
 
@@ -30,9 +30,9 @@ TEST(PaybackBookTest, PaybackIsTheGoldOnTheWayOverTheRiseTheLastGainShowed) {
 // never seen paying back and those seen too long ago do not count.
 TEST(PaybackBookTest, BestElsewhereCountsOtherPlacesSeenRecently) {
   PaybackBook book;
-  book.Learn("bar2/TicketLv", 100, 0, 10);  // 10 s at 100
-  book.Learn("bar3/TicketLv", 100, 0, 50);  // 2 s at 100
-  book.Learn("dock/North/Ticket", 100, 0, 4);
+  book.Learn("bar2/TicketLv", 100, 0, 10, 0);  // 10 s at 100
+  book.Learn("bar3/TicketLv", 100, 0, 50, 0);  // 2 s at 100
+  book.Learn("dock/North/Ticket", 100, 0, 4, 0);
   book.Seen("bar2/TicketLv", 100, 0);
   book.Seen("bar3/TicketLv", 400, 0);  // 8 s now
   book.Seen("dock/North/Ticket", 100, -PaybackBook::kMemorySeconds - 1);

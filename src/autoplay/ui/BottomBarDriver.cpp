@@ -52,7 +52,8 @@ class BottomBarDriver : public ScreenDriver {
         context.tally.Purchase(pending_->kind, context.now);
         context.tally.barSpent += pending_->price;
         ++context.tally.barPurchases;
-        if (pending_->income) reading_ = *pending_;
+        // A gain read lately stands: the next purchases go on without waiting for the panel.
+        if (pending_->income && !book.KnowsLately(pending_->key, context.now)) reading_ = *pending_;
       } else {
         ++context.tally.refusals;
         refused_ = Refused{pending_->button, pending_->before, context.now};
@@ -68,7 +69,7 @@ class BottomBarDriver : public ScreenDriver {
         return Hold(ScreenPriority::kPurchase, "read the income the purchase added");
       if (const std::optional<double> after = PanelIncome(screen);
           after && place == reading_->place)
-        book.Learn(reading_->key, reading_->price, *reading_->income, *after);
+        book.Learn(reading_->key, reading_->price, *reading_->income, *after, context.now);
       reading_.reset();
     }
     if (!screen.PageShows("BaseUI/Buttom")) return std::nullopt;

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "autoplay/ui/PurchaseWatch.h"
 
@@ -33,10 +38,24 @@ class BuildSiteDriver : public ScreenDriver {
     } else {
       context.plan.savingFor = 0;
     }
-    if (auto tap =
-            watch_.Tap(context, panel->Find("Complete/CompleteBtn"), panel, "park open", kPriority))
-      return tap;
-    if (engine::Node* skip = panel->Find("Build/BuildBtn"); Lit(skip) && context.withAds) {
+    // The panel follows the site and shows (off screen) while the bot is elsewhere: a park
+    // ready to open is headed for until its button can be tapped.
+    if (engine::Node* done = panel->Find("Complete/CompleteBtn"); ScreenReader::Shown(done)) {
+      if (context.plan.siteReadyAt <= 0) context.plan.siteReadyAt = context.now;
+      if (auto tap = watch_.Tap(context, done, panel, "park open", kPriority)) {
+        tap->act = [&plan = context.plan, inner = std::move(tap->act)] {
+          plan.siteReadyAt = 0;
+          inner();
+        };
+        return tap;
+      }
+    }
+    if (const std::optional<double> left =
+            ReadClock(ScreenReader::TextOf(panel->Find("Build/Clock/BuildText")));
+        left && ScreenReader::Shown(panel->Find("Build")))
+      context.plan.siteReadyAt = context.now + std::max(*left, 1.0);
+    if (engine::Node* skip = panel->Find("Build/BuildBtn");
+        Lit(skip) && context.withAds && context.screen.TapPoint(skip)) {
       // With ads the bot waits at the site for its next video rather than leave the build to
       // run its time while it is away.
       context.plan.worthAt = context.now;
@@ -49,6 +68,14 @@ class BuildSiteDriver : public ScreenDriver {
   }
 
  private:
+  // "01:02:03" as seconds; none when the text is not a clock.
+  static std::optional<double> ReadClock(const std::string& text) {
+    int h = 0, m = 0, sec = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d:%d:%d%c", &h, &m, &sec, &tail) != 3) return std::nullopt;
+    return h * 3600.0 + m * 60.0 + sec;
+  }
+
   PurchaseWatch watch_;
 };
 

@@ -29,7 +29,8 @@ class DecorationDriver : public WindowDriver {
       const std::optional<double> after = PanelIncome(context.screen);
       if (after && ScreenPlaces::InView(context.screen) == reading_->place &&
           context.tally.Purchases() > reading_->purchases)
-        context.plan.book.Learn(reading_->key, reading_->price, reading_->before, *after);
+        context.plan.book.Learn(reading_->key, reading_->price, reading_->before, *after,
+                                context.now);
       reading_.reset();
     }
     return WindowDriver::Propose(context);

@@ -34,7 +34,8 @@ class DockWindowDriver : public WindowDriver {
         return Hold(kPriority, "read the income the purchase added");
       const std::optional<double> after = PanelIncome(context.screen);
       if (after && context.tally.Purchases() > reading_->purchases)
-        context.plan.book.Learn(reading_->key, reading_->price, reading_->before, *after);
+        context.plan.book.Learn(reading_->key, reading_->price, reading_->before, *after,
+                                context.now);
       reading_.reset();
     }
     engine::Node* rows = window.Find("Content/bg/Group");

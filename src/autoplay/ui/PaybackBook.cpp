@@ -4,8 +4,10 @@
 
 namespace Orvane {
 
-void PaybackBook::Learn(const std::string& key, double price, double before, double after) {
+void PaybackBook::Learn(const std::string& key, double price, double before, double after,
+                        double now) {
   Entry& entry = entries_[key];
+  entry.learntAt = now;
   // The panel rounds to four digits: a rise it shows is a gain; anything else is none.
   if (after > before) {
     entry.gain = after - before;
@@ -13,6 +15,11 @@ void PaybackBook::Learn(const std::string& key, double price, double before, dou
   } else {
     entry.spent += price;
   }
+}
+
+bool PaybackBook::KnowsLately(const std::string& key, double now) const {
+  const auto it = entries_.find(key);
+  return it != entries_.end() && it->second.gain > 0 && now - it->second.learntAt < kRelearnSeconds;
 }
 
 std::optional<double> PaybackBook::Payback(const std::string& key, double price) const {

@@ -15,11 +15,16 @@ class PaybackBook {
  public:
   // Upgrades seen longer ago than this no longer count when places are compared.
   static constexpr double kMemorySeconds = 300.0;
+  static constexpr double kRelearnSeconds = 30.0;
 
   // One purchase of `key` (place and upgrade) for `price` that moved the place's income per
   // second from `before` to `after`. A purchase that shows no gain (a dock step before the dock
   // it leads to opens) adds its price to the way to the next gain.
-  void Learn(const std::string& key, double price, double before, double after);
+  void Learn(const std::string& key, double price, double before, double after, double now);
+
+  // Whether the upgrade's gain was read within kRelearnSeconds: its next purchases need not
+  // wait for the panel.
+  bool KnowsLately(const std::string& key, double now) const;
 
   // Seconds the upgrade pays back in at `price`: the gold spent on the way to its last gain and
   // `price`, over that gain. None while no purchase of it has shown a gain.
@@ -45,6 +50,7 @@ class PaybackBook {
     double spent = 0;  // gold spent on the upgrade since that gain without a gain of its own
     double price = 0;  // the price last seen
     double seenAt = -1e18;
+    double learntAt = -1e18;
   };
   std::map<std::string, Entry> entries_;
 

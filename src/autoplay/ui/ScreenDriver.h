@@ -23,6 +23,8 @@ struct ScreenPlan {
   double dockStep = 0;
   PaybackBook book;
   double worthAt = -1e18;
+  // When the park being built will be ready to open, as its site's clock said; 0 when none is.
+  double siteReadyAt = 0;
 
   double Reserve() const { return savingFor + dockStep; }
 };

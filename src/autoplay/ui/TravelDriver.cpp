@@ -23,6 +23,7 @@ class TravelDriver : public ScreenDriver {
     if (place == 0) return std::nullopt;  // the camera is on its way
     if (swiped_) {
       // A swipe that left the camera where it was: the end of the line, turn round.
+      endReached_ = place == place_ && away_;
       if (place == place_) away_ = !away_;
       swiped_ = false;
     }
@@ -32,13 +33,18 @@ class TravelDriver : public ScreenDriver {
       lastLit_ = context.now;
     }
     if (place == 1) away_ = true;
-    if (context.now - context.plan.worthAt < kWorthSeconds) lastLit_ = context.now;
+    // A park built while the bot was away waits at the far end to be opened: go there.
+    const bool siteReady = context.plan.siteReadyAt > 0 && context.now >= context.plan.siteReadyAt;
+    if (siteReady && !endReached_) away_ = true;
+    if (context.now - context.plan.worthAt < kWorthSeconds && !siteReady) lastLit_ = context.now;
     const bool idle = context.now - lastLit_ >= kIdleSeconds;
     const bool long_ = context.now - arrived_ >= kLongestStay;
     if (!idle && !long_) return std::nullopt;
     ScreenFinger& finger = context.finger;
     const bool away = away_;
-    return ScreenAction{ScreenPriority::kTravel, away ? "swipe to the next place" : "swipe back",
+    // The trip to a park ready to open goes before further purchases on the way.
+    const int priority = siteReady ? ScreenPriority::kPurchase + 1 : ScreenPriority::kTravel;
+    return ScreenAction{priority, away ? "swipe to the next place" : "swipe back",
                         [this, &finger, away, now = context.now] {
                           swiped_ = true;
                           arrived_ = now;
@@ -58,6 +64,7 @@ class TravelDriver : public ScreenDriver {
   int place_ = 0;
   bool away_ = true;
   bool swiped_ = false;
+  bool endReached_ = false;
   double arrived_ = 0;
   double lastLit_ = 0;
 };
