@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "autoplay/ui/PaybackBook.h"
@@ -15,6 +17,10 @@ TEST(PaybackBookTest, PaybackIsTheGoldOnTheWayOverTheRiseTheLastGainShowed) {
   book.Learn("bar2/TicketLv", 100, 50, 60, 0);
   ASSERT_TRUE(book.Payback("bar2/TicketLv", 120).has_value());
   EXPECT_DOUBLE_EQ(*book.Payback("bar2/TicketLv", 120), 12.0);
+  // A gain read lately stands for the next purchases; after a while it is read again.
+  EXPECT_TRUE(book.KnowsLately("bar2/TicketLv", PaybackBook::kRelearnSeconds - 1));
+  EXPECT_FALSE(book.KnowsLately("bar2/TicketLv", PaybackBook::kRelearnSeconds + 1));
+  EXPECT_FALSE(book.KnowsLately("bar2/SpeedLv", 0));
 
   // Two steps without a rise, then one with: the way so far is forgotten at the rise.
   book.Learn("bar1/DockLv", 30, 10, 10, 0);
@@ -41,6 +47,38 @@ TEST(PaybackBookTest, BestElsewhereCountsOtherPlacesSeenRecently) {
   EXPECT_DOUBLE_EQ(*book.BestElsewhere("bar2/", 0), 8.0);
   EXPECT_DOUBLE_EQ(*book.BestElsewhere("bar3/", 0), 10.0);
   EXPECT_FALSE(book.BestElsewhere("bar", 0).has_value());
+}
+
+// Offers are taken in this order: one not yet seen paying back first (the cheaper of two), then
+// the one that pays back sooner; a place's best is worth buying unless an upgrade seen elsewhere
+// pays back more than one and a half times sooner.
+TEST(PaybackBookTest, OffersGoUnknownFirstThenSoonerAndAPlaceYieldsToAMuchBetterOne) {
+  struct Case {
+    std::optional<double> payback;
+    double price;
+    std::optional<double> other;
+    double otherPrice;
+    bool sooner;
+  };
+  const Case cases[] = {
+      {std::nullopt, 50, 10.0, 1, true},
+      {10.0, 1, std::nullopt, 50, false},
+      {std::nullopt, 50, std::nullopt, 80, true},
+      {std::nullopt, 80, std::nullopt, 50, false},
+      {10.0, 500, 20.0, 1, true},
+      {20.0, 1, 10.0, 500, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PaybackBook::Sooner(c.payback, c.price, c.other, c.otherPrice), c.sooner)
+        << (c.payback ? *c.payback : -1) << " at " << c.price;
+  }
+  PaybackBook book;
+  EXPECT_TRUE(book.WorthHere("bar2/", 1e9, 0));  // nothing known elsewhere
+  book.Learn("bar3/TicketLv", 100, 0, 10, 0);
+  book.Seen("bar3/TicketLv", 100, 0);  // 10 s there
+  EXPECT_TRUE(book.WorthHere("bar2/", 15, 0));
+  EXPECT_FALSE(book.WorthHere("bar2/", 15.1, 0));
+  EXPECT_TRUE(book.WorthHere("bar3/", 1e9, 0));  // the place's own do not count
 }
 
 // The income is the rise of gold (with the gold spent on priced purchases added back) between

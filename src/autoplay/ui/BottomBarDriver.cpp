@@ -165,8 +165,6 @@ class BottomBarDriver : public ScreenDriver {
   static constexpr double kNever = 1e18;
   // The dock step is kept gold for once it costs at most this many seconds of income.
   static constexpr double kDockStepSeconds = 120.0;
-  // A place is left for a better one when its best pays back this many times slower.
-  static constexpr double kElsewhereFactor = 1.5;
   // While saving, what pays back within this many seconds (or before the best is affordable) is
   // bought on the way.
   static constexpr double kFillerSeconds = 5000.0;
@@ -212,8 +210,7 @@ class BottomBarDriver : public ScreenDriver {
       if (!offer.payback || offer.wait >= kNever) continue;
       if (!best || offer.wait + *offer.payback < best->wait + *best->payback) best = &offer;
     }
-    const std::optional<double> elsewhere = context.plan.book.BestElsewhere(prefix, context.now);
-    const bool worth = best && (!elsewhere || *best->payback <= *elsewhere * kElsewhereFactor);
+    const bool worth = best && context.plan.book.WorthHere(prefix, *best->payback, context.now);
     if (worth) {
       context.plan.worthAt = context.now;
       if (best->lit) return best;

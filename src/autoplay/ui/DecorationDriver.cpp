@@ -23,16 +23,8 @@ class DecorationDriver : public WindowDriver {
 
   // After a purchase, once the window has closed and the panel redrawn: what it added.
   std::optional<ScreenAction> Propose(ScreenBotContext& context) override {
-    if (reading_ && context.topWindow.empty()) {
-      if (context.now - reading_->at < kPanelSeconds)
-        return Hold(ScreenPriority::kWindow, "read the income the decoration added");
-      const std::optional<double> after = PanelIncome(context.screen);
-      if (after && ScreenPlaces::InView(context.screen) == reading_->place &&
-          context.tally.Purchases() > reading_->purchases)
-        context.plan.book.Learn(reading_->key, reading_->price, reading_->before, *after,
-                                context.now);
-      reading_.reset();
-    }
+    if (context.topWindow.empty() && AwaitReading(context, reading_, kPanelSeconds))
+      return Hold(ScreenPriority::kWindow, "read the income the decoration added");
     return WindowDriver::Propose(context);
   }
 
@@ -68,42 +60,23 @@ class DecorationDriver : public WindowDriver {
       book.Seen(offer.key, offer.price, context.now);
       if (!Lit(button) || !Spare(context, offer.price)) continue;
       if (!offer.payback && !SmallChange(context, offer.price)) continue;
-      const bool better = !best ||
-                          (!offer.payback && (best->payback || offer.price < best->price)) ||
-                          (offer.payback && best->payback && *offer.payback < *best->payback);
-      if (better) best = std::move(offer);
+      if (!best || PaybackBook::Sooner(offer.payback, offer.price, best->payback, best->price))
+        best = std::move(offer);
     }
     if (!best) return std::nullopt;
-    if (best->payback) {
-      const std::optional<double> elsewhere = book.BestElsewhere(prefix, context.now);
-      if (elsewhere && *best->payback > *elsewhere * kElsewhereFactor) return std::nullopt;
-    }
+    if (best->payback && !book.WorthHere(prefix, *best->payback, context.now)) return std::nullopt;
     auto tap = watch_.Tap(context, best->row->Find("Btn"), best->row, "decoration", kPriority);
     if (!tap) return std::nullopt;
-    tap->act = [this, inner = std::move(tap->act),
-                reading = Reading{best->key, best->price, *income, context.now, place,
-                                  context.tally.Purchases()}] {
-      reading_ = reading;
-      inner();
-    };
-    return tap;
+    return NotingReading(
+        std::move(*tap), reading_,
+        {best->key, best->price, *income, context.now, place, context.tally.Purchases()});
   }
 
  private:
   static constexpr double kPanelSeconds = 2.5;
-  static constexpr double kElsewhereFactor = 1.5;
-
-  struct Reading {
-    std::string key;
-    double price = 0;
-    double before = 0;
-    double at = 0;
-    int place = 0;
-    int purchases = 0;
-  };
 
   PurchaseWatch watch_;
-  std::optional<Reading> reading_;
+  std::optional<PanelReading> reading_;
 };
 
 }  // namespace

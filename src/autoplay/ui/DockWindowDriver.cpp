@@ -28,16 +28,8 @@ class DockWindowDriver : public WindowDriver {
     constexpr int kPriority = ScreenPriority::kWindow;
     if (open < 0.4) return Hold(kPriority, "read the dock window");
     if (watch_.Waiting(context)) return Hold(kPriority, "see the purchase in the dock window");
-    if (reading_) {
-      // The panel redraws twice a second.
-      if (context.now - reading_->at < kPanelSeconds)
-        return Hold(kPriority, "read the income the purchase added");
-      const std::optional<double> after = PanelIncome(context.screen);
-      if (after && context.tally.Purchases() > reading_->purchases)
-        context.plan.book.Learn(reading_->key, reading_->price, reading_->before, *after,
-                                context.now);
-      reading_.reset();
-    }
+    if (AwaitReading(context, reading_, kPanelSeconds))
+      return Hold(kPriority, "read the income the purchase added");
     engine::Node* rows = window.Find("Content/bg/Group");
     engine::Node* cards = window.Find("Content/bg/Managers");
     if (context.withAds && rows) {
@@ -55,15 +47,6 @@ class DockWindowDriver : public WindowDriver {
 
  private:
   static constexpr double kPanelSeconds = 1.8;
-  static constexpr double kElsewhereFactor = 1.5;
-
-  struct Reading {
-    std::string key;
-    double price = 0;
-    double before = 0;
-    double at = 0;
-    int purchases = 0;
-  };
 
   // The row to buy: one not yet seen paying back (the cheaper first), else the one that pays
   // back soonest, unless an upgrade seen elsewhere pays back much sooner.
@@ -91,31 +74,22 @@ class DockWindowDriver : public WindowDriver {
       book.Seen(key, *price, context.now);
       if (!Lit(button) || !Spare(context, *price)) continue;
       const Choice offer{row, button, *price, book.Payback(key, *price)};
-      const bool better = !best ||
-                          (!offer.payback && (best->payback || offer.price < best->price)) ||
-                          (offer.payback && best->payback && *offer.payback < *best->payback);
-      if (better) best = offer;
+      if (!best || PaybackBook::Sooner(offer.payback, offer.price, best->payback, best->price))
+        best = offer;
     }
     if (!best || !income) return std::nullopt;
-    if (best->payback) {
-      const std::optional<double> elsewhere = book.BestElsewhere(prefix, context.now);
-      if (elsewhere && *best->payback > *elsewhere * kElsewhereFactor) return std::nullopt;
-    }
+    if (best->payback && !book.WorthHere(prefix, *best->payback, context.now)) return std::nullopt;
     const std::string name = best->row->Name();
     auto tap = watch_.Tap(context, best->button, best->row,
                           name == "Booth" ? "dock booth" : "dock ticket", priority);
     if (!tap) return std::nullopt;
-    tap->act = [this, inner = std::move(tap->act),
-                reading = Reading{prefix + name, best->price, *income, context.now,
-                                  context.tally.Purchases()}] {
-      reading_ = reading;
-      inner();
-    };
-    return tap;
+    return NotingReading(std::move(*tap), reading_,
+                         {prefix + name, best->price, *income, context.now,
+                          ScreenPlaces::InView(context.screen), context.tally.Purchases()});
   }
 
   PurchaseWatch watch_;
-  std::optional<Reading> reading_;
+  std::optional<PanelReading> reading_;
 };
 
 }  // namespace

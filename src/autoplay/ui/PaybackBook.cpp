@@ -45,6 +45,17 @@ std::optional<double> PaybackBook::BestElsewhere(const std::string& placePrefix,
   return best;
 }
 
+bool PaybackBook::WorthHere(const std::string& placePrefix, double payback, double now) const {
+  const std::optional<double> elsewhere = BestElsewhere(placePrefix, now);
+  return !elsewhere || payback <= *elsewhere * kElsewhereFactor;
+}
+
+bool PaybackBook::Sooner(std::optional<double> payback, double price,
+                         std::optional<double> otherPayback, double otherPrice) {
+  if (!payback) return otherPayback || price < otherPrice;
+  return otherPayback && *payback < *otherPayback;
+}
+
 void PaybackBook::NoteGold(double now, double gold, int unpriced) {
   if (sampleAt_ >= 0 && now - sampleAt_ < kGoldSampleSeconds) return;
   if (sampleAt_ >= 0 && unpriced == sampleUnpriced_ && gold >= sampleGold_) {

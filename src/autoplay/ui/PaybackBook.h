@@ -16,6 +16,7 @@ class PaybackBook {
   // Upgrades seen longer ago than this no longer count when places are compared.
   static constexpr double kMemorySeconds = 300.0;
   static constexpr double kRelearnSeconds = 30.0;
+  static constexpr double kElsewhereFactor = 1.5;
 
   // One purchase of `key` (place and upgrade) for `price` that moved the place's income per
   // second from `before` to `after`. A purchase that shows no gain (a dock step before the dock
@@ -36,6 +37,15 @@ class PaybackBook {
   // The shortest payback among the upgrades of other places seen within kMemorySeconds; none
   // when nothing is known.
   std::optional<double> BestElsewhere(const std::string& placePrefix, double now) const;
+
+  // Whether an upgrade of the place that pays back in `payback` is worth buying rather than
+  // saving for the best seen elsewhere: it is at most kElsewhereFactor times slower.
+  bool WorthHere(const std::string& placePrefix, double payback, double now) const;
+
+  // The order of two offers: one not yet seen paying back goes first (the cheaper of two such),
+  // then the one that pays back sooner.
+  static bool Sooner(std::optional<double> payback, double price,
+                     std::optional<double> otherPayback, double otherPrice);
 
   // The gold the top bar shows at `now` with the gold the bot has spent on priced purchases so
   // far added back; `unpriced` counts the purchases whose price it did not note, so that a
@@ -63,6 +73,18 @@ class PaybackBook {
   double sampleGold_ = 0;
   int sampleUnpriced_ = 0;
   double income_ = 0;
+};
+
+// A purchase whose gain the production panel is about to show: what to learn it under, its
+// price, the income the panel showed before, when it was tapped, the place in view then and the
+// bot's purchases until then (so that a tap that bought nothing teaches nothing).
+struct PanelReading {
+  std::string key;
+  double price = 0;
+  double before = 0;
+  double at = 0;
+  int place = 0;
+  int purchases = 0;
 };
 
 }  // namespace Orvane

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "autoplay/ui/ScreenPlaces.h"
 #include "autoplay/ui/WindowDriver.h"
 #include "data/NumUtils.h"
 #include "engine/core/Log.h"
@@ -46,6 +47,30 @@ inline std::optional<double> PanelIncome(const ScreenReader& screen) {
   const std::string text =
       ScreenReader::TextOf(screen.Page("BaseUI/Buttom/LeftBar/Production/Scale/Income/text"));
   return ReadPrice(text.substr(0, text.find('/')));
+}
+
+// The tap, noting on its way the purchase whose gain the panel is about to show.
+inline ScreenAction NotingReading(ScreenAction tap, std::optional<PanelReading>& slot,
+                                  PanelReading reading) {
+  tap.act = [&slot, inner = std::move(tap.act), reading = std::move(reading)] {
+    slot = reading;
+    inner();
+  };
+  return tap;
+}
+
+// Learns what the purchase in `slot` added once the panel can show it, `seconds` after the tap,
+// if the place is still in view and the tap bought something: true while still waiting.
+inline bool AwaitReading(ScreenBotContext& context, std::optional<PanelReading>& slot,
+                         double seconds) {
+  if (!slot) return false;
+  if (context.now - slot->at < seconds) return true;
+  const std::optional<double> after = PanelIncome(context.screen);
+  if (after && ScreenPlaces::InView(context.screen) == slot->place &&
+      context.tally.Purchases() > slot->purchases)
+    context.plan.book.Learn(slot->key, slot->price, slot->before, *after, context.now);
+  slot.reset();
+  return false;
 }
 
 // Whether a purchase at that price leaves the gold the bot saves; when the gold cannot be
