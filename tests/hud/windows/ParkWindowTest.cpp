@@ -68,6 +68,20 @@ TEST_F(ParkWindowTest, EachRowBuysItsTrackForThePriceItShows) {
   }
 }
 
+// A park window asked for a place that is no open park (the port, a park not built yet) says
+// so in the log and goes again, instead of standing empty over the page.
+TEST_F(ParkWindowTest, OpenedForNoOpenParkItLogsAnErrorAndCloses) {
+  ASSERT_TRUE(Boot());
+  for (const int place : {OVGameConfig::DefaultPortID, 101003}) {
+    const std::size_t before = ErrorLines();
+    OpenWindow(kWindow, place);
+    EXPECT_EQ(Run().Window(kWindow), nullptr) << place;
+    EXPECT_EQ(ErrorLines(), before + 1) << place;
+  }
+  OpenWindow(kWindow, kPark);
+  EXPECT_NE(Run().Window(kWindow), nullptr);
+}
+
 TEST_F(ParkWindowTest, WithoutTheGoldEveryRowIsGreyAndATapBuysNothing) {
   ASSERT_TRUE(Boot({{"UserGameData0", R"({"ID":0,"Level":3,"Gold":"{0,1}","IsModify":false})"}}));
   StopTheHarbour();

@@ -21,6 +21,7 @@
 namespace Orvane {
 
 void UpgradeParkView::OnOpen(const engine::Value& arg) {
+  closeSoon_ = false;
   GameSound::Play("openView");
   game = ControllerManager::Instance().GetController<KTGameCtr>("KTGameCtr");
   if (popupCenterRect && bgImage) UIUtils::PopupScaleToCenter(*popupCenterRect, *bgImage, 0.0f);
@@ -41,6 +42,8 @@ void UpgradeParkView::OnOpen(const engine::Value& arg) {
   park = game && game->IsBuilt() ? game->factoryManager->GetPark(ID) : nullptr;
   if (!park || list.size() != kRows.size()) {
     engine::Log::Error("the park window opened for a park that is not open: " + arg.ToString());
+    // An empty window would only stand in the way: it goes again on its first frame.
+    closeSoon_ = true;
     return;
   }
   SetDate();
@@ -97,6 +100,11 @@ void UpgradeParkView::ClickUpgradePark(int row) {
 }
 
 void UpgradeParkView::OnUpdate() {
+  if (closeSoon_) {
+    closeSoon_ = false;
+    Close();
+    return;
+  }
   if (!park) return;
   timer += engine::Time::DeltaTime();
   if (timer < kRefreshSeconds) return;

@@ -67,6 +67,8 @@ class UpgradeParkView : public UIWindow {
   const std::vector<UpgradeParkViewItem*>& Rows() const { return list; }
 
  private:
+  // Set when the window opened for no open park: it closes on its next frame.
+  bool closeSoon_ = false;
   void SetDate();
   void SetButtons();
   void ClickUpgradePark(int row);
