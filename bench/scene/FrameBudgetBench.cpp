@@ -32,6 +32,7 @@
 #include "engine/core/Settings.h"
 #include "engine/input/PointerQueue.h"
 #include "engine/input/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
@@ -217,6 +218,9 @@ BENCHMARK(BM_FrameLogic)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTi
 
 void BM_ScreenBotFrame(benchmark::State& state) {
   FullGame& g = Game();
+  // As in the bot's runs: a render system that draws nothing.
+  engine::RenderSystem render(g.engine, nullptr);
+  render.SetDrawing(false);
   Orvane::ScreenBot bot(g.engine, false);
   double now = 0;
   for (auto _ : state) {
