@@ -231,7 +231,8 @@ void BM_ScreenBotFrame(benchmark::State& state) {
   state.counters["x_real_time"] = benchmark::Counter(0.1 * static_cast<double>(state.iterations()),
                                                      benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ScreenBotFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// A fixed number of frames, so that rounds (and builds) play the same stretch of the game.
+BENCHMARK(BM_ScreenBotFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 void BM_SavePerFrame(benchmark::State& state) {
   FullGame& g = Game();
