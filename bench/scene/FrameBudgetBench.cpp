@@ -32,6 +32,7 @@
 #include "engine/core/Settings.h"
 #include "engine/input/PointerQueue.h"
 #include "engine/input/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
@@ -217,6 +218,9 @@ BENCHMARK(BM_FrameLogic)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTi
 
 void BM_ScreenBotFrame(benchmark::State& state) {
   FullGame& g = Game();
+  // As in the bot's runs: a render system that draws nothing.
+  engine::RenderSystem render(g.engine, nullptr);
+  render.SetDrawing(false);
   Orvane::ScreenBot bot(g.engine, false);
   double now = 0;
   for (auto _ : state) {
@@ -227,7 +231,8 @@ void BM_ScreenBotFrame(benchmark::State& state) {
   state.counters["x_real_time"] = benchmark::Counter(0.1 * static_cast<double>(state.iterations()),
                                                      benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ScreenBotFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// A fixed number of frames, so that rounds (and builds) play the same stretch of the game.
+BENCHMARK(BM_ScreenBotFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 void BM_SavePerFrame(benchmark::State& state) {
   FullGame& g = Game();

@@ -123,8 +123,11 @@ class Delegate<void(Args...)> {
     ++depth_;
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n && i < entries_.size(); ++i) {
-      std::shared_ptr<Entry> e = entries_[i];  // keeps the callable alive while it runs
-      if (e->Alive()) e->fn(args...);
+      // No copy of the owner: while the list is being invoked nothing erases an entry
+      // (removals only mark it), and the entry lives on the heap, so it stays put even when a
+      // handler adds to the list. A visitor's tick runs this for every mover every tick.
+      Entry& e = *entries_[i];
+      if (e.Alive()) e.fn(args...);
     }
     if (--depth_ == 0) Compact();
   }

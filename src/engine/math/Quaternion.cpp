@@ -122,11 +122,14 @@ float Quaternion::EulerAngleX() const {
 }
 
 Vector3 Quaternion::EulerAngles() const {
+  return EulerAnglesWithPitch(WrapDegrees(PitchOf(Normalized()) * Mathf::Rad2Deg));
+}
+
+Vector3 Quaternion::EulerAnglesWithPitch(float xDeg) const {
   const Quaternion q = Normalized();
-  // Matrix elements of R = Ry * Rx * Rz that the three angles can be read from.
+  // Matrix elements of R = Ry * Rx * Rz that the other two angles are read from.
   const float m12 = 2.0f * (q.y * q.z - q.w * q.x);
   const float sx = std::clamp(-m12, -1.0f, 1.0f);
-  float ax = PitchOf(q);
   float ay = 0.0f;
   float az = 0.0f;
   if (std::fabs(sx) < 0.9999f) {
@@ -141,8 +144,7 @@ Vector3 Quaternion::EulerAngles() const {
     const float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
     ay = std::atan2(-m20, m00);
   }
-  return {WrapDegrees(ax * Mathf::Rad2Deg), WrapDegrees(ay * Mathf::Rad2Deg),
-          WrapDegrees(az * Mathf::Rad2Deg)};
+  return {xDeg, WrapDegrees(ay * Mathf::Rad2Deg), WrapDegrees(az * Mathf::Rad2Deg)};
 }
 
 }  // namespace engine

@@ -40,6 +40,8 @@ struct Quaternion {
   Vector3 EulerAngles() const;
   // EulerAngles().x alone.
   float EulerAngleX() const;
+  // EulerAngles() with x given instead of worked out (facing that keeps a pitch).
+  Vector3 EulerAnglesWithPitch(float xDeg) const;
   // Inline because every rotation set on a node and every transform matrix goes through it. A
   // quaternion whose length is exactly 1 comes back as it is, which is what the division would
   // give.

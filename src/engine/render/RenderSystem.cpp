@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/input/Screen.h"
 #include "engine/runtime/Engine.h"
 
@@ -17,12 +18,19 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer)
 }
 
 RenderSystem::~RenderSystem() {
+  if (!drawing_) animation::AnimationPlayer::SetSceneUnseen(false);
   if (g_current == this) g_current = nullptr;
+}
+
+void RenderSystem::SetDrawing(bool on) {
+  drawing_ = on;
+  animation::AnimationPlayer::SetSceneUnseen(!on);
 }
 
 RenderSystem* RenderSystem::Current() { return g_current; }
 
 const RenderFrame& RenderSystem::BuildFrame() {
+  animation::AnimationPlayer::CatchUpPoses();
   builder_.Build(frame_, input::Screen::Width(), input::Screen::Height());
   frame_.canvas.Clear();
   canvasSources(frame_.canvas);

@@ -26,12 +26,14 @@ class RenderSystem {
 
   // Builds the frame for the Screen's size and draws it now (nothing while drawing is off).
   void RenderNow();
-  // Off: frames are neither built nor drawn (a minimised window shows nothing).
-  void SetDrawing(bool on) { drawing_ = on; }
+  // Off: frames are neither built nor drawn (a minimised window shows nothing), and the poses
+  // that only show (figures' clips) wait until a frame is built.
+  void SetDrawing(bool on);
   bool Drawing() const { return drawing_; }
   // Frames drawn so far.
   std::uint64_t FramesDrawn() const { return framesDrawn_; }
-  // Builds the frame without drawing it (pictures, benchmarks).
+  // Builds the frame without drawing it (pictures, benchmarks); every waiting pose is written
+  // first.
   const RenderFrame& BuildFrame();
   const RenderFrame& LastFrame() const { return frame_; }
   Renderer& GetRenderer() { return *renderer_; }

@@ -133,6 +133,7 @@ void Engine::OnComponentEnabled(Component* c) {
   if (c->frameCalls_ == 0) return;
   c->behaviourSlot_ = behaviours_.size();
   behaviours_.push_back(c);
+  behaviourCalls_.push_back(c->frameCalls_);
 }
 
 void Engine::OnComponentDisabled(Component* c) {
@@ -141,9 +142,14 @@ void Engine::OnComponentDisabled(Component* c) {
   const std::size_t slot = c->behaviourSlot_;
   if (slot < behaviours_.size() && behaviours_[slot] == c) {
     behaviours_[slot] = nullptr;
+    behaviourCalls_[slot] = 0;
     ++behaviourHoles_;
   } else if (c->frameCalls_ != 0) {
-    std::replace(behaviours_.begin(), behaviours_.end(), c, static_cast<Component*>(nullptr));
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+      if (behaviours_[i] != c) continue;
+      behaviours_[i] = nullptr;
+      behaviourCalls_[i] = 0;
+    }
     ++behaviourHoles_;
   }
   c->behaviourSlot_ = static_cast<std::size_t>(-1);
@@ -171,10 +177,13 @@ Connection Engine::AddFrameHook(FramePhase phase, std::function<void(float)> fn)
 template <typename F>
 void Engine::ForEachBehaviour(std::uint8_t call, F&& f) {
   // Components enabled during this pass join the next frame.
+  // The calls are read from their own list, so that a pass skips the components it does not
+  // call (most have no FixedUpdate or LateUpdate) without touching them.
   const std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
+    if ((behaviourCalls_[i] & call) == 0) continue;
     Component* c = behaviours_[i];
-    if (c && (c->frameCalls_ & call) != 0 && c->started_) f(*c);
+    if (c && c->started_) f(*c);
   }
 }
 
@@ -231,7 +240,11 @@ void Engine::RunDestroys() {
   if (behaviourHoles_ > 0) {
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
                       behaviours_.end());
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourSlot_ = i;
+    behaviourCalls_.resize(behaviours_.size());
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+      behaviours_[i]->behaviourSlot_ = i;
+      behaviourCalls_[i] = behaviours_[i]->frameCalls_;
+    }
     behaviourHoles_ = 0;
   }
 }

@@ -109,9 +109,10 @@ class Engine {
   std::unique_ptr<Scene> persistent_;
   std::optional<std::size_t> pendingScene_;
 
-  std::vector<Component*> behaviours_;  // enabled, on active live nodes; nullptr = removed
-  std::size_t behaviourHoles_ = 0;      // removed entries not yet compacted
-  std::vector<Component*> starts_;      // waiting for Start; nullptr = removed
+  std::vector<Component*> behaviours_;        // enabled, on active live nodes; nullptr = removed
+  std::vector<std::uint8_t> behaviourCalls_;  // each entry's frame calls; 0 = removed
+  std::size_t behaviourHoles_ = 0;            // removed entries not yet compacted
+  std::vector<Component*> starts_;            // waiting for Start; nullptr = removed
   template <typename T>
   struct Pending {
     T* object;

@@ -125,13 +125,11 @@ Quaternion FacingRotation(Vector3 direction, PathMode mode, unsigned lockRotatio
     q = Quaternion::LookRotation(direction.Normalized(), Vector3::up());
   }
   if (lockRotation == kLockNone) return q;
+  // Movers lock the pitch alone; neither the pitch of `q` nor the other two angles of `current`
+  // are worked out then.
+  if (!(lockRotation & (kLockY | kLockZ)))
+    return Quaternion::Euler(q.EulerAnglesWithPitch(current.EulerAngleX()));
   Vector3 e = q.EulerAngles();
-  // Movers lock the pitch alone; the other two angles of `current` are only worked out when
-  // they are kept.
-  if (!(lockRotation & (kLockY | kLockZ))) {
-    e.x = current.EulerAngleX();
-    return Quaternion::Euler(e);
-  }
   const Vector3 keep = current.EulerAngles();
   if (lockRotation & kLockX) e.x = keep.x;
   if (lockRotation & kLockY) e.y = keep.y;

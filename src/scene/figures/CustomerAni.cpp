@@ -42,7 +42,12 @@ void CustomerAni::SetFlyCar(const std::string& sceneID) {
 }
 
 void CustomerAni::SetAni(const std::string& trigger) {
-  if (!animator) animator = node().GetComponentInChildren<engine::animation::AnimationPlayer>(true);
+  if (!animator) {
+    animator = node().GetComponentInChildren<engine::animation::AnimationPlayer>(true);
+    // Nothing reads a visitor's limbs but the picture: while nothing is drawn their pose may
+    // wait for the next picture.
+    if (animator) animator->SetPoseOnlyShown(true);
+  }
   if (animator) {
     // Play sets the pose at once, so a still pose needs no enabled player.
     animator->Play(trigger);

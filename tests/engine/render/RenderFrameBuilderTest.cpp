@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/input/Screen.h"
 #include "engine/render/BillboardRenderer.h"
 #include "engine/render/Camera.h"
@@ -135,6 +136,59 @@ TEST_F(RenderFrameBuilderTest, BillboardsFaceTheCameraAndCamerasGoByDepth) {
     EXPECT_NEAR(std::abs(v.position.x), 1.0f, 1e-5f);
     EXPECT_NEAR(std::abs(v.position.y), 1.0f, 1e-5f);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// While nothing is drawn a figure's clip may leave its pose waiting; a frame built for a
+// picture shows the pose of now, and drawing again keeps it current.
+TEST_F(RenderFrameBuilderTest, AFrameBuiltWhileNothingIsDrawnShowsTheCurrentPose) {
+  namespace anim = engine::animation;
+  auto clip = std::make_shared<anim::AnimationClip>();
+  clip->name = "slide";
+  clip->length = 1.0f;
+  clip->loop = false;
+  anim::TransformTrack track;
+  track.path = "Part";
+  track.position = {{0.0f, {0, 0, 0}}, {1.0f, {2, 0, 0}}};
+  clip->tracks.push_back(track);
+  Node* figure = Scene().CreateRoot("Figure");
+  Node* part = figure->CreateChild("Part");
+  part->AddComponent<MeshRenderer>(Mesh::Box(), red_);
+  auto* player = figure->AddComponent<anim::AnimationPlayer>();
+  player->AddClip(clip);
+  player->SetPoseOnlyShown(true);
+
+  system_.SetDrawing(false);
+  EXPECT_TRUE(anim::AnimationPlayer::SceneUnseen());
+  engine_.RunFrame(0.25f);
+  EXPECT_TRUE(player->PoseWaiting());
+  const auto& frame = Frame();
+  EXPECT_FALSE(player->PoseWaiting());
+  ASSERT_EQ(frame.passes[0].opaque.size(), 1u);
+  EXPECT_EQ(frame.passes[0].opaque[0].instances[0].model.MultiplyPoint3x4({0, 0, 0}),
+            (Vector3{0.5f, 0, 0}));
+
+  engine_.RunFrame(0.25f);
+  system_.SetDrawing(true);
+  EXPECT_FALSE(anim::AnimationPlayer::SceneUnseen());
+  EXPECT_EQ(part->LocalPosition(), (Vector3{1.0f, 0, 0}));
+  engine_.RunFrame(0.25f);
+  EXPECT_FALSE(player->PoseWaiting());
+  EXPECT_EQ(part->LocalPosition(), (Vector3{1.5f, 0, 0}));
+}
+
+// A render system that goes while drawing nothing leaves no pose waiting behind it.
+TEST(RenderSystemTest, ARenderSystemThatGoesLeavesTheSceneSeen) {
+  engine::Engine eng;
+  {
+    engine::RenderSystem system(eng, nullptr);
+    system.SetDrawing(false);
+    EXPECT_TRUE(engine::animation::AnimationPlayer::SceneUnseen());
+  }
+  EXPECT_FALSE(engine::animation::AnimationPlayer::SceneUnseen());
 }
 
 }  // namespace

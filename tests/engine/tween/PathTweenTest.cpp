@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "engine/runtime/Engine.h"
@@ -104,6 +105,28 @@ TEST(PathTween, SidescrollerTurnsAboutZOnly) {
   const engine::Quaternion q =
       tw::FacingRotation({0, 1, 0}, tw::PathMode::Sidescroller2D, tw::kLockNone, {});
   ExpectNear(q * Vector3::right(), {0, 1, 0});
+}
+
+// Facing that keeps the pitch takes the other two angles of the look rotation without working
+// out its pitch: the rotation is exactly the one made from all three angles with the pitch
+// replaced, for every direction, near the poles too, and whatever pitch the figure held.
+TEST(PathTween, FacingThatKeepsThePitchIsTheFullAnglesWithThePitchReplaced) {
+  const Vector3 directions[] = {{1, 0, 0},      {0, 0, 1},      {-3, 0.2f, 7},  {0.3f, 5, -1},
+                                {0, -1, 0.01f}, {0.001f, 1, 0}, {2, -0.5f, -2}, {-1, 0, -1e-3f}};
+  const engine::Quaternion held[] = {
+      engine::Quaternion::identity(), engine::Quaternion::Euler(12, 40, 0),
+      engine::Quaternion::Euler(-89.99f, 0, 5), engine::Quaternion::Euler(0, 270, 180)};
+  for (const Vector3& d : directions) {
+    for (const engine::Quaternion& current : held) {
+      const engine::Quaternion q = engine::Quaternion::LookRotation(d.Normalized(), Vector3::up());
+      Vector3 e = q.EulerAngles();
+      e.x = current.EulerAngleX();
+      const engine::Quaternion expected = engine::Quaternion::Euler(e);
+      const engine::Quaternion got =
+          tw::FacingRotation(d, tw::PathMode::Full3D, tw::kLockX, current);
+      EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << d.x << " " << d.y << " " << d.z;
+    }
+  }
 }
 
 }  // namespace
