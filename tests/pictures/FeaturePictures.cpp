@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FeatureRun.h"
+#include "PictureMain.h"
 #include "content/showcase/scene/UiAtlas.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Offscreen.h"
@@ -39,11 +40,11 @@ bool Picture(FeatureRun& run, const std::filesystem::path& file) {
   return true;
 }
 
-int g_width = 540;
-int g_height = 960;
+// The screen's size the command line asks for.
+pictures::PictureOptions g_options;
 
 bool Start(FeatureRun& run, const FeatureRun::Records& records = {}) {
-  run.H().SetScreenSize(g_width, g_height);
+  run.H().SetScreenSize(g_options.width, g_options.height);
   if (run.Start(records)) return true;
   std::fprintf(stderr, "the game did not reach its main page\n");
   return false;
@@ -115,39 +116,7 @@ bool SignIn(const std::filesystem::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path out = ".";
-  std::vector<std::string> sets;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--out" && i + 1 < argc) {
-      out = argv[++i];
-    } else if (arg == "--size" && i + 1 < argc) {
-      if (std::sscanf(argv[++i], "%dx%d", &g_width, &g_height) != 2 || g_width <= 0 ||
-          g_height <= 0) {
-        std::fprintf(stderr, "--size wants WIDTHxHEIGHT\n");
-        return 2;
-      }
-    } else {
-      sets.push_back(arg);
-    }
-  }
-  const std::map<std::string, std::function<bool(const std::filesystem::path&)>> known = {
-      {"tasks", Tasks}, {"taskbox", TaskBox}, {"wheel", Wheel}, {"signin", SignIn}};
-  if (sets.empty()) {
-    for (const auto& [name, draw] : known) sets.push_back(name);
-  }
-  std::filesystem::create_directories(out);
-  engine::Log::SetLevel(engine::LogLevel::Warning);
-  engine::Resources::SetRoot(testing_support::ResourceDir());
-  content::RegisterUiAtlas();
-  bool ok = true;
-  for (const std::string& set : sets) {
-    auto it = known.find(set);
-    if (it == known.end()) {
-      std::fprintf(stderr, "unknown picture set: %s\n", set.c_str());
-      return 2;
-    }
-    ok = it->second(out) && ok;
-  }
-  return ok ? 0 : 1;
+  return pictures::RunPictureSets(
+      argc, argv, g_options, false,
+      {{"tasks", Tasks}, {"taskbox", TaskBox}, {"wheel", Wheel}, {"signin", SignIn}});
 }

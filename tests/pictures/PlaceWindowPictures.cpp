@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "PictureMain.h"
 #include "PlaceWindows.h"
 #include "content/showcase/scene/UiAtlas.h"
 #include "engine/platform/Offscreen.h"
@@ -24,10 +25,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kPage = "UIRoot/Page/KTPage/Maingame/";
 
-int g_width = 540;
-int g_height = 960;
-// The interface language ("" keeps the game's choice).
-std::string g_language;
+// The screen's size and the interface language the command line asks for.
+pictures::PictureOptions g_options;
 
 // A game at level `level` with plenty of gold, the second park offered when `offered`.
 FeatureRun::Records Player(int level, const char* gold, bool offered = false) {
@@ -48,12 +47,13 @@ struct Session {
   engine::RenderSystem render{run.H().GetEngine(), nullptr};
 
   bool Start(const FeatureRun::Records& records) {
-    run.H().SetScreenSize(g_width, g_height);
+    run.H().SetScreenSize(g_options.width, g_options.height);
     if (!run.Start(records)) {
       std::fprintf(stderr, "the game did not reach its main page\n");
       return false;
     }
-    if (!g_language.empty()) Orvane::Localization::Instance().SetLanguage(g_language);
+    if (!g_options.language.empty())
+      Orvane::Localization::Instance().SetLanguage(g_options.language);
     return true;
   }
   Orvane::KTGameCtr* Game() { return run.run.Game(); }
@@ -156,46 +156,11 @@ bool BuildSite(const fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path out = ".";
-  std::vector<std::string> sets;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--out" && i + 1 < argc) {
-      out = argv[++i];
-    } else if (arg == "--size" && i + 1 < argc) {
-      if (std::sscanf(argv[++i], "%dx%d", &g_width, &g_height) != 2 || g_width <= 0 ||
-          g_height <= 0) {
-        std::fprintf(stderr, "--size wants WIDTHxHEIGHT\n");
-        return 2;
-      }
-    } else if (arg == "--language" && i + 1 < argc) {
-      g_language = argv[++i];
-    } else {
-      sets.push_back(arg);
-    }
-  }
-  const std::map<std::string, std::function<bool(const fs::path&)>> known = {
-      {"park", Park},
-      {"seat", Seat},
-      {"levelup", LevelUp},
-      {"map", Map},
-      {"production", Production},
-      {"buildsite", BuildSite}};
-  if (sets.empty()) {
-    for (const auto& [name, draw] : known) sets.push_back(name);
-  }
-  fs::create_directories(out);
-  engine::Log::SetLevel(engine::LogLevel::Warning);
-  engine::Resources::SetRoot(testing_support::ResourceDir());
-  content::RegisterUiAtlas();
-  bool ok = true;
-  for (const std::string& set : sets) {
-    auto it = known.find(set);
-    if (it == known.end()) {
-      std::fprintf(stderr, "unknown picture set: %s\n", set.c_str());
-      return 2;
-    }
-    ok = it->second(out) && ok;
-  }
-  return ok ? 0 : 1;
+  return pictures::RunPictureSets(argc, argv, g_options, true,
+                                  {{"park", Park},
+                                   {"seat", Seat},
+                                   {"levelup", LevelUp},
+                                   {"map", Map},
+                                   {"production", Production},
+                                   {"buildsite", BuildSite}});
 }

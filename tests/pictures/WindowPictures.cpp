@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FeatureRun.h"
+#include "PictureMain.h"
 #include "content/showcase/scene/UiAtlas.h"
 #include "core/ui/UIManager.h"
 #include "data/BigNumber.h"
@@ -26,10 +27,8 @@ namespace {
 using content_test::FakeClock;
 using content_test::FeatureRun;
 
-int g_width = 540;
-int g_height = 960;
-// The interface language ("" keeps the game's choice).
-std::string g_language;
+// The screen's size and the interface language the command line asks for.
+pictures::PictureOptions g_options;
 
 bool Picture(FeatureRun& run, const std::filesystem::path& file) {
   run.H().Step();
@@ -39,13 +38,13 @@ bool Picture(FeatureRun& run, const std::filesystem::path& file) {
 }
 
 bool Start(FeatureRun& run, const FeatureRun::Records& records, int gold) {
-  run.H().SetScreenSize(g_width, g_height);
+  run.H().SetScreenSize(g_options.width, g_options.height);
   if (!run.Start(records)) {
     std::fprintf(stderr, "the game did not reach its main page\n");
     return false;
   }
   run.run.Game()->Data().UserGameData().SetGold(Orvane::BigNumber(gold));
-  if (!g_language.empty()) Orvane::Localization::Instance().SetLanguage(g_language);
+  if (!g_options.language.empty()) Orvane::Localization::Instance().SetLanguage(g_options.language);
   return true;
 }
 
@@ -122,41 +121,6 @@ bool Decoration(const std::filesystem::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path out = ".";
-  std::vector<std::string> sets;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--out" && i + 1 < argc) {
-      out = argv[++i];
-    } else if (arg == "--language" && i + 1 < argc) {
-      g_language = argv[++i];
-    } else if (arg == "--size" && i + 1 < argc) {
-      if (std::sscanf(argv[++i], "%dx%d", &g_width, &g_height) != 2 || g_width <= 0 ||
-          g_height <= 0) {
-        std::fprintf(stderr, "--size wants WIDTHxHEIGHT\n");
-        return 2;
-      }
-    } else {
-      sets.push_back(arg);
-    }
-  }
-  const std::map<std::string, std::function<bool(const std::filesystem::path&)>> known = {
-      {"dock", Dock}, {"decoration", Decoration}};
-  if (sets.empty()) {
-    for (const auto& [name, draw] : known) sets.push_back(name);
-  }
-  std::filesystem::create_directories(out);
-  engine::Log::SetLevel(engine::LogLevel::Warning);
-  engine::Resources::SetRoot(testing_support::ResourceDir());
-  content::RegisterUiAtlas();
-  bool ok = true;
-  for (const std::string& set : sets) {
-    auto it = known.find(set);
-    if (it == known.end()) {
-      std::fprintf(stderr, "unknown picture set: %s\n", set.c_str());
-      return 2;
-    }
-    ok = it->second(out) && ok;
-  }
-  return ok ? 0 : 1;
+  return pictures::RunPictureSets(argc, argv, g_options, true,
+                                  {{"dock", Dock}, {"decoration", Decoration}});
 }
