@@ -3,7 +3,6 @@
 #include <csignal>
 #include <filesystem>
 
-
 #include "app/SaveTools.h"
 #include "autoplay/EconomyAutoplay.h"
 #include "autoplay/ui/ScreenAutoplay.h"
@@ -34,6 +33,7 @@
 #include "engine/store/StoreCommitter.h"
 #include "services/ConfigModel.h"
 #include "services/ServiceSettings.h"
+#include "services/ads/AdSettings.h"
 
 namespace app {
 
@@ -147,6 +147,7 @@ int RunAutoplay(const Options& options) {
   Orvane::AutoplayOptions autoplay;
   autoplay.seconds = options.seconds.value_or(3600.0);
   autoplay.withAds = options.autoplay == "economy-ads";
+  autoplay.videoSeconds = engine::Settings::GetNumber(Orvane::AdSettings::kVideoSeconds);
   autoplay.reportPath = options.reportPath;
   autoplay.seed = options.seed.value_or(1);
   if (!options.savePath.empty()) {

@@ -135,6 +135,7 @@ void AutoplayBot::LevelUp() {
   while (shop.QuoteLevelUp().Affordable()) {
     // The level-up window triples the reward for a watched advertisement.
     shop.TryLevelUp(withAds_ ? 3.0f : 1.0f);
+    if (withAds_) ++videos_;
     Milestone("level " + std::to_string(world_.economy.Data().UserGameData().Level));
     if (shop.TryUnlockNextPark().Bought()) {
       Milestone("park " + std::to_string(world_.economy.Parks().NextParkID()) + " unlocked");
@@ -160,6 +161,7 @@ void AutoplayBot::Rebuild() {
   Purchases shop = world_.economy.Shop();
   for (OVDock* dock : world_.economy.Port().Docks()) {
     if (shop.TryRebuild(dock->DockID()).Bought()) {
+      ++videos_;
       Milestone("dock " + std::to_string(dock->DockID()) + " rebuild " +
                 std::to_string(dock->Record().RebuildTimes));
     }
@@ -172,9 +174,16 @@ void AutoplayBot::Milestone(const std::string& name) {
 
 void AutoplayBot::Ads(double gameSeconds) {
   OVAd& ad = world_.economy.Ad();
-  if (ad.HasDoubleOffer()) ad.DoubleAdEnable();
-  if (ad.isShow) ad.RightAdEnable(ad.adTypes[static_cast<std::size_t>(ad.curRightAd)]);
+  if (ad.HasDoubleOffer()) {
+    ad.DoubleAdEnable();
+    ++videos_;
+  }
+  if (ad.isShow) {
+    ad.RightAdEnable(ad.adTypes[static_cast<std::size_t>(ad.curRightAd)]);
+    ++videos_;
+  }
   if (ad.ISShowFlutter) {
+    ++videos_;
     const auto& rewards = OVGameConfig::GetOVManagerConfig().GoldReward;
     BigNumber amount = NumUtils::Parse(At(rewards, world_.economy.Data().UserGameData().Level));
     ad.GetFultterGoldReward(amount);
@@ -187,6 +196,7 @@ void AutoplayBot::Ads(double gameSeconds) {
   Purchases shop = world_.economy.Shop();
   if (shop.QuoteSkipBuild().Affordable()) {
     shop.TrySkipBuild();
+    ++videos_;
     lastAdAt_ = gameSeconds;
     return;
   }
@@ -199,7 +209,7 @@ void AutoplayBot::Ads(double gameSeconds) {
     for (const OVManagerConfig& row : m->Config()) {
       if (row.UpgradeType == 0) continue;
       if (m->Level(row.ID) <= 0 || !m->IsBuffTime(row.ID)) {
-        shop.TryManagerAd(place, row.ID);
+        if (shop.TryManagerAd(place, row.ID).Bought()) ++videos_;
         lastAdAt_ = gameSeconds;
         return;
       }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "autoplay/EconomyWorld.h"
@@ -25,6 +26,8 @@ class AutoplayBot {
   void Act(double gameSeconds);
   // The estimated income per second at the current levels.
   double EstimatedIncome() const;
+  // Videos watched since the last call. The game stands still while one plays.
+  int TakeVideos() { return std::exchange(videos_, 0); }
 
  private:
   struct Candidate {
@@ -47,6 +50,7 @@ class AutoplayBot {
   bool withAds_;
   Listener listener_;
   double lastAdAt_ = -1e9;
+  int videos_ = 0;
 };
 
 }  // namespace Orvane

@@ -56,6 +56,7 @@ std::string AutoplayReport::ToJson() const {
                 {"output_per_second", outputPerSecond}};
   j["visitors"] = {{"created", created}, {"left", left}, {"in_system", inSystem}};
   j["purchases"] = purchases;
+  j["videos"] = videos;
   j["longest_gap_without_purchase"] = longestGapWithoutPurchase;
   j["longest_gap_before_last_park"] = longestGapBeforeLastPark;
   j["longest_gap_before_last_park_ended_at"] = longestGapBeforeLastParkEnd;
@@ -102,14 +103,29 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
 
   // Earned gold at each of the last 60 seconds, for the income over the last minute.
   std::deque<double> earnedBySecond;
+  auto sampleEarned = [&] {
+    earnedBySecond.push_back(world.Earned());
+    if (earnedBySecond.size() > 61) earnedBySecond.pop_front();
+  };
   const long long frames = static_cast<long long>(options.seconds * kFramesPerSecond + 0.5);
+  const auto framesPerVideo =
+      static_cast<long long>(std::max(0.0, options.videoSeconds) * kFramesPerSecond + 0.5);
+  // Frames left of the video playing now: the harbour and the bot wait, the clock goes on.
+  long long pausedFrames = 0;
   for (frame = 1; frame <= frames; ++frame) {
+    if (pausedFrames > 0) {
+      --pausedFrames;
+      if (frame % kFramesPerSecond == 0) sampleEarned();
+      continue;
+    }
     const float speed = world.economy.Ad().IsSpeedEnable() ? 1.0f + OVAd::SpeedMul : 1.0f;
     world.Frame(kFrame, speed);
     if (frame % kFramesPerSecond == 0) {
       bot.Act(now());
-      earnedBySecond.push_back(world.Earned());
-      if (earnedBySecond.size() > 61) earnedBySecond.pop_front();
+      const int videos = bot.TakeVideos();
+      report.videos += videos;
+      pausedFrames = videos * framesPerVideo;
+      sampleEarned();
     }
   }
   frame = frames;

@@ -17,6 +17,8 @@ struct AutoplayOptions {
   // Play on the records of the store installed in engine::Storage (and GameData's cache)
   // instead of a fresh memory store.
   bool useInstalledStore = false;
+  // Seconds one rewarded video plays; the game is paused meanwhile, as in play.
+  double videoSeconds = 5;
 };
 
 struct AutoplayMilestone {
@@ -38,6 +40,7 @@ struct AutoplayReport {
   long long left = 0;
   long long inSystem = 0;
   int purchases = 0;
+  int videos = 0;
   double longestGapWithoutPurchase = 0;
   // The same, counted only until the last park opened (or the end).
   double longestGapBeforeLastPark = 0;

@@ -79,6 +79,30 @@ TEST(PaybackBookTest, OffersGoUnknownFirstThenSoonerAndAPlaceYieldsToAMuchBetter
   EXPECT_TRUE(book.WorthHere("bar2/", 15, 0));
   EXPECT_FALSE(book.WorthHere("bar2/", 15.1, 0));
   EXPECT_TRUE(book.WorthHere("bar3/", 1e9, 0));  // the place's own do not count
+  // With boosts, slower is worth it when the gold left after it still buys the better one
+  // (100): nothing waits for it. Without, gold is kept for the best.
+  EXPECT_FALSE(book.WorthHere("bar2/", 40, 0, 50, 1e9));
+  book.PlayWithBoosts(true);
+  EXPECT_TRUE(book.WorthHere("bar2/", 40, 0, 50, 150.0));
+  EXPECT_FALSE(book.WorthHere("bar2/", 40, 0, 50, 149.0));
+  EXPECT_FALSE(book.WorthHere("bar2/", PaybackBook::kSpareGoldPayback + 1, 0, 50, 1e9));
+}
+
+// With boosts a rise is a share of the figure it was read at: the same step is worth twice as
+// much once the place earns twice as much. Without, and for an upgrade read from nothing, it
+// stays as read.
+TEST(PaybackBookTest, WithBoostsARiseScalesWithThePlacesIncome) {
+  for (const bool boosts : {false, true}) {
+    PaybackBook book;
+    book.PlayWithBoosts(boosts);
+    book.Learn("bar2/TicketLv", 100, 50, 60, 0);  // +10 on 50
+    book.Learn("bar3/TicketLv", 100, 0, 10, 0);   // +10 on nothing
+    book.Seen("bar2/TicketLv", 200, 0, 100.0);
+    EXPECT_DOUBLE_EQ(*book.Payback("bar2/TicketLv", 200, 100.0), boosts ? 10.0 : 20.0);
+    EXPECT_DOUBLE_EQ(*book.Payback("bar2/TicketLv", 200), boosts ? 10.0 : 20.0);  // last seen
+    EXPECT_DOUBLE_EQ(*book.Payback("bar3/TicketLv", 200, 100.0), 20.0);
+    EXPECT_DOUBLE_EQ(*book.BestElsewhere("bar3/", 0), boosts ? 10.0 : 20.0);
+  }
 }
 
 // The income is the rise of gold (with the gold spent on priced purchases added back) between

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +20,7 @@ namespace {
 constexpr std::array<const char*, 3> kButtons = {"UpgradeTicket", "UpgradeSpeed", "UpgradeTube"};
 // The bar redraws every fourth frame: a purchase shows on it within this many game seconds.
 constexpr double kRedrawSeconds = 0.5;
+constexpr double kTapSeconds = 0.2;
 constexpr double kRefusalWait = 5.0;
 
 // The bottom bar's three upgrade buttons, bought for what they pay back: after a purchase the
@@ -46,16 +48,30 @@ class BottomBarDriver : public ScreenDriver {
       arrived_ = context.now;
     }
     if (pending_) {
-      if (context.now - pending_->at < kRedrawSeconds)
+      // Each further tap takes the finger two frames.
+      if (context.now - pending_->at < kRedrawSeconds + (pending_->taps - 1) * kTapSeconds)
         return Hold(ScreenPriority::kPurchase, "see the purchase on the bar");
-      if (StateOf(screen.Page(pending_->button)) != pending_->before) {
-        context.tally.Purchase(pending_->kind, context.now);
-        context.tally.barSpent += pending_->price;
-        ++context.tally.barPurchases;
+      engine::Node* face = screen.Page(pending_->button);
+      const std::string after = StateOf(face);
+      const int bought = Bought(*pending_, after);
+      if (bought > 0) {
+        const std::optional<double> nextPrice =
+            face ? ReadPrice(ScreenReader::TextOf(face->Find("Value/Text"))) : std::nullopt;
+        // Levels bought in one go: their prices lie between the first and the next one shown.
+        const double step = nextPrice && *nextPrice > pending_->price
+                                ? std::pow(*nextPrice / pending_->price, 1.0 / bought)
+                                : 1.0;
+        double price = pending_->price;
+        for (int i = 0; i < bought; ++i, price *= step) {
+          context.tally.Purchase(pending_->kind, context.now);
+          context.tally.barSpent += price;
+          ++context.tally.barPurchases;
+        }
+        context.tally.refusals += pending_->taps - bought;
         // A gain read lately stands: the next purchases go on without waiting for the panel.
         if (pending_->income && !book.KnowsLately(pending_->key, context.now)) reading_ = *pending_;
       } else {
-        ++context.tally.refusals;
+        context.tally.refusals += pending_->taps;
         refused_ = Refused{pending_->button, pending_->before, context.now};
         if (engine::Log::Enabled(engine::LogLevel::Debug))
           engine::Log::Debugf("screen bot: {} bought nothing ({})", pending_->kind,
@@ -130,8 +146,8 @@ class BottomBarDriver : public ScreenDriver {
       const bool dock = offer.kind == "DockLv";
       offer.extra = offer.kind == "BoatSpeedLv" || offer.kind == "BoatSizeLv" ||
                     (dock && !DockSiteShown(screen));
-      if (settled && !offer.extra && !dock) book.Seen(offer.key, offer.price, context.now);
-      if (!offer.extra && !dock) offer.payback = book.Payback(offer.key, offer.price);
+      if (settled && !offer.extra && !dock) book.Seen(offer.key, offer.price, context.now, income);
+      if (!offer.extra && !dock) offer.payback = book.Payback(offer.key, offer.price, income);
       const double short_ = free ? std::max(0.0, offer.price - *free) : 0.0;
       offer.wait = short_ <= 0 ? 0 : rate > 0 ? short_ / rate : kNever;
       offers.push_back(std::move(offer));
@@ -148,20 +164,26 @@ class BottomBarDriver : public ScreenDriver {
     }
     if (!pick) return std::nullopt;
     ScreenFinger& finger = context.finger;
+    const int taps = pointer ? 1 : Taps(context, *pick, free);
     Pending next{pick->kind,  pick->button, StateOf(screen.Page(pick->button)),
                  context.now, pick->key,    pick->price,
-                 place,       income};
+                 place,       income,       taps};
     return ScreenAction{ScreenPriority::kPurchase + (pointer ? ScreenPriority::kTutorial : 0),
                         "buy " + pick->button,
                         [this, &finger, next = std::move(next), at = pick->at] {
                           pending_ = next;
-                          finger.Tap(at);
+                          for (int i = 0; i < next.taps; ++i) finger.Tap(at);
                         }};
   }
 
  private:
   static constexpr const char* kGold = "BaseUI/Top/TopBar/Gold/GoldText";
   static constexpr double kPanelSeconds = 1.2;
+  static constexpr int kMostTaps = 5;
+  // More than any level step of the bar raises a price by.
+  static constexpr double kGrowth = 2.5;
+  // Several levels at once only while they take at most this share of the gold.
+  static constexpr double kGoldShare = 4.0;
   static constexpr double kNever = 1e18;
   // The dock step is kept gold for once it costs at most this many seconds of income.
   static constexpr double kDockStepSeconds = 120.0;
@@ -190,7 +212,41 @@ class BottomBarDriver : public ScreenDriver {
     double price = 0;
     int place = 0;
     std::optional<double> income;
+    int taps = 1;
   };
+
+  // How many times to tap the chosen button in a row. An upgrade whose gain was read lately is
+  // bought several levels at once, as a player taps again and again, while they would take a
+  // small share of the gold even if each level raised the price two and a half times: one tap
+  // at a time, the bar's redraw would hold the bot back where gold comes in far faster than it
+  // can spend it.
+  static int Taps(const ScreenBotContext& context, const Choice& pick,
+                  const std::optional<double>& free) {
+    if (!pick.payback || !free || !context.plan.book.KnowsLately(pick.key, context.now)) return 1;
+    int taps = 1;
+    double cost = pick.price;
+    for (double price = pick.price * kGrowth;
+         taps < kMostTaps && (cost + price) * kGoldShare <= *free; price *= kGrowth) {
+      cost += price;
+      ++taps;
+    }
+    return taps;
+  }
+
+  // The levels a tap or taps bought, from the button's level before and after; one when the
+  // button changed in a way that does not say how many (a new stage starts at level 1).
+  static int Bought(const Pending& pending, const std::string& after) {
+    if (after == pending.before) return 0;
+    const auto level = [](const std::string& state) {
+      const std::size_t from = state.find('|');
+      const std::size_t to = state.find('|', from + 1);
+      return std::atoi(state.substr(from + 1, to - from - 1).c_str());
+    };
+    const auto icon = [](const std::string& state) { return state.substr(0, state.find('|')); };
+    const int levels = level(after) - level(pending.before);
+    if (icon(after) == icon(pending.before) && levels > 0) return std::min(levels, pending.taps);
+    return 1;
+  }
 
   // The upgrade to buy now, or none (saving, or nothing worth it here).
   static const Choice* Choose(ScreenBotContext& context, const std::vector<Choice>& offers,
@@ -210,7 +266,7 @@ class BottomBarDriver : public ScreenDriver {
       if (!offer.payback || offer.wait >= kNever) continue;
       if (!best || offer.wait + *offer.payback < best->wait + *best->payback) best = &offer;
     }
-    const bool worth = best && context.plan.book.WorthHere(prefix, *best->payback, context.now);
+    const bool worth = best && WorthBuying(context, prefix, *best->payback, best->price);
     if (worth) {
       context.plan.worthAt = context.now;
       if (best->lit) return best;

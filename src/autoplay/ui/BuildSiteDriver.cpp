@@ -12,8 +12,8 @@ namespace Orvane {
 namespace {
 
 // The panel over the construction site, on the page: starts the build of the park for sale as
-// soon as its button is lit, speeds the build up for a video when ads are on (staying at the
-// site until the video is due), and opens the park once it is built. The panel shows while the site
+// soon as its button is lit, speeds the build up for a video whenever one is due when ads are
+// on, and opens the park once it is built. The panel shows while the site
 // is in view (the top bar's hint and the swipes bring the camera there).
 class BuildSiteDriver : public ScreenDriver {
  public:
@@ -26,6 +26,12 @@ class BuildSiteDriver : public ScreenDriver {
     if (watch_.Waiting(context)) return Hold(kPriority, "see the build site change");
     if (!context.tutorialDone || !context.topWindow.empty()) return std::nullopt;
     engine::Node* panel = context.screen.Page(kPanel);
+    const bool building = ScreenReader::Shown(panel) && ScreenReader::Shown(panel->Find("Build"));
+    const bool built =
+        ScreenReader::Shown(panel) && ScreenReader::Shown(panel->Find("Complete/CompleteBtn"));
+    // No park is being built or waits to be opened: nothing to head for.
+    if (!building && !built) context.plan.siteReadyAt = 0;
+    if (!building) context.plan.siteSpeedUp = false;
     if (!ScreenReader::Shown(panel)) return std::nullopt;
     if (engine::Node* start = panel->Find("Lock/LockBtn"); ScreenReader::Shown(start)) {
       // The price the player reads on the site: saved for until the build can start.
@@ -40,7 +46,7 @@ class BuildSiteDriver : public ScreenDriver {
     }
     // The panel follows the site and shows (off screen) while the bot is elsewhere: a park
     // ready to open is headed for until its button can be tapped.
-    if (engine::Node* done = panel->Find("Complete/CompleteBtn"); ScreenReader::Shown(done)) {
+    if (engine::Node* done = panel->Find("Complete/CompleteBtn"); built) {
       if (context.plan.siteReadyAt <= 0) context.plan.siteReadyAt = context.now;
       if (auto tap = watch_.Tap(context, done, panel, "park open", kPriority)) {
         tap->act = [&plan = context.plan, inner = std::move(tap->act)] {
@@ -52,17 +58,15 @@ class BuildSiteDriver : public ScreenDriver {
     }
     if (const std::optional<double> left =
             ReadClock(ScreenReader::TextOf(panel->Find("Build/Clock/BuildText")));
-        left && ScreenReader::Shown(panel->Find("Build")))
+        left && building)
       context.plan.siteReadyAt = context.now + std::max(*left, 1.0);
-    if (engine::Node* skip = panel->Find("Build/BuildBtn");
-        Lit(skip) && context.withAds && context.screen.TapPoint(skip)) {
-      // With ads the bot waits at the site for its next video rather than leave the build to
-      // run its time while it is away.
-      context.plan.worthAt = context.now;
-      if (VideoDue(context)) {
-        if (auto tap = watch_.Tap(context, skip, panel, "build speed-up", kPriority, true))
-          return tap;
-      }
+    engine::Node* skip = panel->Find("Build/BuildBtn");
+    // With ads the bot comes back to the site for each video it may watch there, rather than
+    // leave the build to run its time; in between it buys elsewhere.
+    context.plan.siteSpeedUp = building && context.withAds && Lit(skip);
+    if (context.plan.siteSpeedUp && context.screen.TapPoint(skip) && VideoDue(context)) {
+      if (auto tap = watch_.Tap(context, skip, panel, "build speed-up", kPriority, true))
+        return tap;
     }
     return std::nullopt;
   }

@@ -56,17 +56,21 @@ class DecorationDriver : public WindowDriver {
       const std::optional<double> price =
           ReadPrice(ScreenReader::TextOf(button->Find("Value/Text")));
       if (!price) continue;
-      Choice offer{row, prefix + row->Name(), *price, book.Payback(prefix + row->Name(), *price)};
-      book.Seen(offer.key, offer.price, context.now);
+      Choice offer{row, prefix + row->Name(), *price,
+                   book.Payback(prefix + row->Name(), *price, income)};
+      book.Seen(offer.key, offer.price, context.now, income);
       if (!Lit(button) || !Spare(context, offer.price)) continue;
       if (!offer.payback && !SmallChange(context, offer.price)) continue;
       if (!best || PaybackBook::Sooner(offer.payback, offer.price, best->payback, best->price))
         best = std::move(offer);
     }
     if (!best) return std::nullopt;
-    if (best->payback && !book.WorthHere(prefix, *best->payback, context.now)) return std::nullopt;
+    if (best->payback && !WorthBuying(context, prefix, *best->payback, best->price))
+      return std::nullopt;
     auto tap = watch_.Tap(context, best->row->Find("Btn"), best->row, "decoration", kPriority);
     if (!tap) return std::nullopt;
+    // A gain read lately stands: the next purchases go on without waiting for the panel.
+    if (book.KnowsLately(best->key, context.now)) return tap;
     return NotingReading(
         std::move(*tap), reading_,
         {best->key, best->price, *income, context.now, place, context.tally.Purchases()});

@@ -71,6 +71,8 @@ class DockWindowDriver : public WindowDriver {
           ReadPrice(ScreenReader::TextOf(button->Find("Value/Text")));
       if (!price) continue;
       const std::string key = prefix + name;
+      // A row raises one dock's sales, not the whole port's figure the panel shows: its gain
+      // does not grow with that figure.
       book.Seen(key, *price, context.now);
       if (!Lit(button) || !Spare(context, *price)) continue;
       const Choice offer{row, button, *price, book.Payback(key, *price)};
@@ -78,11 +80,14 @@ class DockWindowDriver : public WindowDriver {
         best = offer;
     }
     if (!best || !income) return std::nullopt;
-    if (best->payback && !book.WorthHere(prefix, *best->payback, context.now)) return std::nullopt;
+    if (best->payback && !WorthBuying(context, prefix, *best->payback, best->price))
+      return std::nullopt;
     const std::string name = best->row->Name();
     auto tap = watch_.Tap(context, best->button, best->row,
                           name == "Booth" ? "dock booth" : "dock ticket", priority);
     if (!tap) return std::nullopt;
+    // A gain read lately stands: the next purchases go on without waiting for the panel.
+    if (book.KnowsLately(prefix + name, context.now)) return tap;
     return NotingReading(std::move(*tap), reading_,
                          {prefix + name, best->price, *income, context.now,
                           ScreenPlaces::InView(context.screen), context.tally.Purchases()});

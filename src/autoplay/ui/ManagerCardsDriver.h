@@ -28,7 +28,8 @@ class ManagerCardsDriver {
     return std::nullopt;
   }
 
-  // With ads, when a video is due: the first card hired for a video, or else boosted.
+  // With ads, when a video is due: a manager still to hire for videos first (a hire lasts,
+  // a boost runs out), else the first boost.
   static std::optional<ScreenAction> HireOrBoostByVideo(ScreenBotContext& context,
                                                         PurchaseWatch& watch, engine::Node* cards,
                                                         int priority) {
@@ -40,6 +41,9 @@ class ManagerCardsDriver {
         if (auto tap = watch.Tap(context, hire, card, "manager by video", priority, true))
           return tap;
       }
+    }
+    for (std::size_t i = 0; i < cards->ChildCount(); ++i) {
+      engine::Node* card = cards->Child(i);
       if (auto tap = watch.Tap(context, card->Find("Btn"), card, "manager boost", priority, true))
         return tap;
     }

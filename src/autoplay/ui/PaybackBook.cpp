@@ -11,6 +11,7 @@ void PaybackBook::Learn(const std::string& key, double price, double before, dou
   // The panel rounds to four digits: a rise it shows is a gain; anything else is none.
   if (after > before) {
     entry.gain = after - before;
+    entry.base = std::max(0.0, before);
     entry.spent = 0;
   } else {
     entry.spent += price;
@@ -22,32 +23,50 @@ bool PaybackBook::KnowsLately(const std::string& key, double now) const {
   return it != entries_.end() && it->second.gain > 0 && now - it->second.learntAt < kRelearnSeconds;
 }
 
-std::optional<double> PaybackBook::Payback(const std::string& key, double price) const {
+std::optional<double> PaybackBook::Payback(const std::string& key, double price,
+                                           std::optional<double> income) const {
   const auto it = entries_.find(key);
   if (it == entries_.end() || it->second.gain <= 0) return std::nullopt;
-  return PaybackOf(it->second, price);
+  return PaybackOf(it->second, price, income.value_or(it->second.income));
 }
 
-void PaybackBook::Seen(const std::string& key, double price, double now) {
+void PaybackBook::Seen(const std::string& key, double price, double now,
+                       std::optional<double> income) {
   Entry& entry = entries_[key];
   entry.price = price;
   entry.seenAt = now;
+  if (income) entry.income = *income;
 }
 
-std::optional<double> PaybackBook::BestElsewhere(const std::string& placePrefix, double now) const {
-  std::optional<double> best;
+const PaybackBook::Entry* PaybackBook::BestEntryElsewhere(const std::string& placePrefix,
+                                                          double now) const {
+  const Entry* best = nullptr;
+  double bestPayback = 0;
   for (const auto& [key, entry] : entries_) {
     if (key.starts_with(placePrefix) || entry.gain <= 0 || now - entry.seenAt > kMemorySeconds)
       continue;
-    const double payback = PaybackOf(entry, entry.price);
-    if (!best || payback < *best) best = payback;
+    const double payback = PaybackOf(entry, entry.price, entry.income);
+    if (!best || payback < bestPayback) {
+      best = &entry;
+      bestPayback = payback;
+    }
   }
   return best;
 }
 
-bool PaybackBook::WorthHere(const std::string& placePrefix, double payback, double now) const {
-  const std::optional<double> elsewhere = BestElsewhere(placePrefix, now);
-  return !elsewhere || payback <= *elsewhere * kElsewhereFactor;
+std::optional<double> PaybackBook::BestElsewhere(const std::string& placePrefix, double now) const {
+  const Entry* best = BestEntryElsewhere(placePrefix, now);
+  if (!best) return std::nullopt;
+  return PaybackOf(*best, best->price, best->income);
+}
+
+bool PaybackBook::WorthHere(const std::string& placePrefix, double payback, double now,
+                            double price, std::optional<double> free) const {
+  const Entry* best = BestEntryElsewhere(placePrefix, now);
+  if (!best || payback <= PaybackOf(*best, best->price, best->income) * kElsewhereFactor)
+    return true;
+  // Gold is not what the better upgrade waits for: buying here does not put it off.
+  return boosts_ && free && payback <= kSpareGoldPayback && *free - price >= best->price;
 }
 
 bool PaybackBook::Sooner(std::optional<double> payback, double price,

@@ -91,6 +91,13 @@ inline bool SmallChange(const ScreenBotContext& context, double price) {
   return !free || *free >= price * kSmallChange;
 }
 
+// Whether an upgrade of the place with prefix `place` that pays back in `payback` is worth its
+// price here rather than saving for a better one seen elsewhere.
+inline bool WorthBuying(const ScreenBotContext& context, const std::string& place, double payback,
+                        double price) {
+  return context.plan.book.WorthHere(place, payback, context.now, price, FreeGold(context));
+}
+
 // Everything a player sees of a part of the screen: the shown elements below it, their texts
 // and pictures. Two looks differ exactly when something visible changed.
 inline std::string Snapshot(const engine::Node* node) {

@@ -9,6 +9,7 @@ namespace Orvane {
 
 ScreenBot::ScreenBot(engine::Engine& engine, bool withAds)
     : screen_(engine), drivers_(MakeScreenDrivers()), withAds_(withAds) {
+  plan_.book.PlayWithBoosts(withAds);
   for (const auto& driver : drivers_) {
     if (!driver->WindowName().empty()) claimed_.insert(std::string(driver->WindowName()));
   }

@@ -25,6 +25,8 @@ struct ScreenPlan {
   double worthAt = -1e18;
   // When the park being built will be ready to open, as its site's clock said; 0 when none is.
   double siteReadyAt = 0;
+  // The site offers a build speed-up for a video: the bot goes there when its next video is due.
+  bool siteSpeedUp = false;
 
   double Reserve() const { return savingFor + dockStep; }
 };

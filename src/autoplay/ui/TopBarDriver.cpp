@@ -29,11 +29,11 @@ class TopBarDriver : public ScreenDriver {
     }
     if (!context.withAds) return std::nullopt;
     if (auto tap = doors_.Tap(context, screen.Page("BaseUI/Top/TopBar/Left/SideAD"), "boost offer",
-                              2.0, kOffer)) {
+                              2.0, kOffer, true)) {
       return tap;
     }
     return doors_.Tap(context, screen.Page("BaseUI/Top/TopBar/Left/DoubleAD"), "double offer", 2.0,
-                      kOffer);
+                      kOffer, true);
   }
 
  private:

@@ -1,7 +1,7 @@
 #include <memory>
 
+#include "autoplay/ui/PurchaseWatch.h"
 #include "autoplay/ui/ScreenPlaces.h"
-#include "autoplay/ui/WindowDriver.h"
 
 namespace Orvane {
 
@@ -10,6 +10,8 @@ namespace {
 // Looking at one place after another: the bot stays where the bottom bar has an upgrade worth
 // buying or saving for and moves on when it has had none there for a while (or has stayed
 // long), swiping away from the port until the camera goes no further, then back, and so on.
+// It heads straight for the park site when the park there is ready to open or a video is due
+// to speed its build, and back to the port when the dock step it keeps gold for is paid.
 class TravelDriver : public ScreenDriver {
  public:
   static constexpr double kIdleSeconds = 3.0;
@@ -34,16 +36,26 @@ class TravelDriver : public ScreenDriver {
     }
     if (place == 1) away_ = true;
     // A park built while the bot was away waits at the far end to be opened: go there.
-    const bool siteReady = context.plan.siteReadyAt > 0 && context.now >= context.plan.siteReadyAt;
+    // So is the site when a video is due there to speed its build up.
+    const bool siteReady =
+        (context.plan.siteReadyAt > 0 && context.now >= context.plan.siteReadyAt) ||
+        (context.plan.siteSpeedUp && VideoDue(context));
     if (siteReady && !endReached_) away_ = true;
-    if (context.now - context.plan.worthAt < kWorthSeconds && !siteReady) lastLit_ = context.now;
+    // The dock track's next step, kept gold for and now paid for, waits at the port: go back.
+    const std::optional<double> free = FreeGold(context);
+    const bool dockDue =
+        !siteReady && place != 1 && context.plan.dockStep > 0 && free && *free >= 0;
+    if (dockDue) away_ = false;
+    if (context.now - context.plan.worthAt < kWorthSeconds && !siteReady && !dockDue)
+      lastLit_ = context.now;
     const bool idle = context.now - lastLit_ >= kIdleSeconds;
     const bool long_ = context.now - arrived_ >= kLongestStay;
     if (!idle && !long_) return std::nullopt;
     ScreenFinger& finger = context.finger;
     const bool away = away_;
     // The trip to a park ready to open goes before further purchases on the way.
-    const int priority = siteReady ? ScreenPriority::kPurchase + 1 : ScreenPriority::kTravel;
+    const int priority =
+        siteReady || dockDue ? ScreenPriority::kPurchase + 1 : ScreenPriority::kTravel;
     return ScreenAction{priority, away ? "swipe to the next place" : "swipe back",
                         [this, &finger, away, now = context.now] {
                           swiped_ = true;
