@@ -527,11 +527,13 @@ def write(folder, name, rows):
         f.write("\n")
 
 
-def task_tables():
+def task_tables(level_rewards):
     groups, tables = [], []
+    # The first two groups ask for free gifts (the wheel's free spin, the sign-in), not videos:
+    # groups are done in order, so a player who watches none still opens two boxes.
     plans = [
-        [("targetLevel", 2), ("finishBoat", 10), ("targetAdTimes", 1), ("goldCounter", 2000)],
-        [("targetLevel", 4), ("finishBoat", 60), ("freeBoxTimes", 1), ("goldCounter", 5e4)],
+        [("targetLevel", 2), ("finishBoat", 10), ("freeBoxTimes", 1), ("goldCounter", 2000)],
+        [("targetLevel", 4), ("finishBoat", 60), ("freeBoxTimes", 2), ("goldCounter", 5e4)],
         [("targetLevel", 6), ("finishBoat", 200), ("targetAdTimes", 5), ("goldCounter", 2e6)],
         [("targetLevel", 10), ("finishBoat", 600), ("speedAdTimes", 3), ("goldCounter", 1e8)],
         [("targetLevel", 15), ("finishBoat", 1500), ("targetAdTimes", 15), ("goldCounter", 1e11)],
@@ -545,12 +547,15 @@ def task_tables():
         rows = []
         for i, (kind, target) in enumerate(plan, start=1):
             gold_task = kind == "goldCounter"
+            # A gold reward pays what the level-up at the group's level pays: rewards far above
+            # it would carry a new player through several levels at once.
+            level = plan[0][1]
             rows.append({
                 "TaskID": i, "TaskType": kind, "Icon": "Task_" + kind,
                 "TargetGold": big(target) if gold_task else "{0,0}",
                 "TargetCount": 0 if gold_task else int(target),
                 "RewardType": "gold" if i % 2 else "diamond",
-                "RewardGold": big(500 * 8 ** g) if i % 2 else "{0,0}",
+                "RewardGold": big(level_rewards[level - 1]) if i % 2 else "{0,0}",
                 "RewardNum": 0 if i % 2 else 5 * g,
                 "LocalKey": "Task." + kind, "Msg": 0,
             })
@@ -619,7 +624,7 @@ def main():
         {"Day": 5, "RewardType": "diamond", "RewardNum": "{0,0}", "RewardCount": 30},
         {"Day": 6, "RewardType": "worker", "RewardNum": "{0,0}", "RewardCount": 0},
     ])
-    groups, tables = task_tables()
+    groups, tables = task_tables(reward)
     write(TASK, "TaskGroupConfig", groups)
     for g, rows in enumerate(tables, start=1):
         write(TASK, "TaskConfig%d" % g, rows)

@@ -1,6 +1,7 @@
 #include "core/UIRoot.h"
 
 #include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
 
 namespace Orvane {
 
@@ -17,6 +18,12 @@ void UIRoot::Awake() {
 engine::Node* UIRoot::FindUIRoot() {
   engine::Engine* engine = engine::Engine::TryCurrent();
   if (!engine) return nullptr;
+  // The root is a root of its scene: looked up among the roots first, since a search by name
+  // walks every node of the scenes before it (thousands once the harbour is full).
+  for (engine::Scene* scene : {engine->ActiveScene(), &engine->PersistentScene()}) {
+    engine::Node* root = scene ? scene->Find(kName) : nullptr;
+    if (root && root->ActiveInHierarchy() && root->GetComponent<UIRoot>()) return root;
+  }
   engine::Node* root = engine->Find(kName);
   return root && root->GetComponent<UIRoot>() ? root : nullptr;
 }

@@ -69,6 +69,30 @@ TEST_F(EconomyAutoplayTest, NoVisitorIsLostAndAdsComeEarlier) {
   EXPECT_LT(at(ads, "level 5"), at(plain, "level 5"));
 }
 
+// The game stands still while a video plays: the same play with videos that take no time
+// comes sooner, and a run without ads watches none.
+TEST_F(EconomyAutoplayTest, AVideoStopsTheHarbourForItsLength) {
+  Orvane::AutoplayOptions options;
+  options.seconds = 600;
+  options.withAds = true;
+  options.videoSeconds = 0;
+  const Orvane::AutoplayReport instant = Orvane::RunAutoplay(options);
+  options.videoSeconds = 5;
+  const Orvane::AutoplayReport played = Orvane::RunAutoplay(options);
+  ASSERT_GT(played.videos, 10);
+  auto at = [](const Orvane::AutoplayReport& r, const std::string& name) {
+    for (const auto& m : r.milestones) {
+      if (m.name == name) return m.at;
+    }
+    return 1e9;
+  };
+  EXPECT_LT(at(instant, "level 5"), at(played, "level 5"));
+  EXPECT_LT(played.created, instant.created);
+  EXPECT_EQ(played.created, played.left + played.inSystem);
+  options.withAds = false;
+  EXPECT_EQ(Orvane::RunAutoplay(options).videos, 0);
+}
+
 TEST_F(EconomyAutoplayTest, ReportIsWrittenAsJsonAndAnUnwritablePathGivesFour) {
   testing_support::TempDir dir;
   Orvane::AutoplayOptions options;

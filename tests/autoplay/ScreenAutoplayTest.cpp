@@ -76,6 +76,10 @@ TEST_F(ScreenAutoplayTest, WithAdsTheBotWatchesTheVideosItIsOffered) {
   const auto& bought = report.tally.purchasesByKind;
   EXPECT_GT(Count(bought, "level-up x3"), 0);
   EXPECT_EQ(Count(bought, "level-up"), 0);
+  // Videos are watched for more than the level-ups (offers, the floating prop, managers), and
+  // none is asked for before the next one is ready (the game would say so in a message).
+  EXPECT_GT(Count(report.tally.rewardsByKind, "video"), Count(bought, "level-up x3"));
+  EXPECT_EQ(Count(report.tally.windowsOpened, "Common/MsgWindow"), 0);
 }
 
 // The gallery asks for a picture at every interval of game time, named by the game minute; a

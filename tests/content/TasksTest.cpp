@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "features/tasks/TaskCtr.h"
 #include "features/tasks/TaskData.h"
+#include "features/tasks/TaskType.h"
 #include "features/tasks/TaskWindow.h"
 #include "services/TrackData.h"
 #include "services/ads/AdManager.h"
@@ -161,9 +162,10 @@ TEST_F(TasksTest, CollectingARowPaysAndTheRowsFollowTheCounters) {
   // Tapping a collected row again pays nothing.
   EXPECT_FALSE(Run().Tap(kTasks, Row(1, "Button")));
 
-  // A video watched while the window is open makes its row claimable within a refresh.
+  // A free gift taken while the window is open makes its row claimable within a refresh.
   EXPECT_FALSE(Claimable(3));
-  Orvane::ControllerManager::Instance().SendMessage("TaskCtr", "Tick", {5, 12});
+  Orvane::ControllerManager::Instance().SendMessage(
+      "TaskCtr", "Tick", {static_cast<int>(Orvane::TaskType::freeBoxTimes), engine::Value{}});
   Run().H().StepSeconds(0.26);
   EXPECT_TRUE(Claimable(3));
   EXPECT_TRUE(Run().TextIn(kTasks, Row(3, "Name")).ends_with(" (1/1)"));

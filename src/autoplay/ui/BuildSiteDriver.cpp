@@ -13,8 +13,8 @@ namespace {
 
 // The panel over the construction site, on the page: starts the build of the park for sale as
 // soon as its button is lit, speeds the build up for a video whenever one is due when ads are
-// on, and opens the park once it is built. The panel shows while the site
-// is in view (the top bar's hint and the swipes bring the camera there).
+// on, and opens the park once it is built. The panel shows while the site is in view (the top
+// bar's hint and the swipes bring the camera there).
 class BuildSiteDriver : public ScreenDriver {
  public:
   static constexpr const char* kPanel = "BaseUI/BuildLockView/View";

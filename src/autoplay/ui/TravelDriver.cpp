@@ -10,8 +10,9 @@ namespace {
 // Looking at one place after another: the bot stays where the bottom bar has an upgrade worth
 // buying or saving for and moves on when it has had none there for a while (or has stayed
 // long), swiping away from the port until the camera goes no further, then back, and so on.
-// It heads straight for the park site when the park there is ready to open or a video is due
-// to speed its build, and back to the port when the dock step it keeps gold for is paid.
+// It heads straight for the park site when the park there is ready to open, a video is due to
+// speed its build or the gold saved for the build is there, and back to the port when the dock
+// step it keeps gold for is paid.
 class TravelDriver : public ScreenDriver {
  public:
   static constexpr double kIdleSeconds = 3.0;
@@ -35,14 +36,16 @@ class TravelDriver : public ScreenDriver {
       lastLit_ = context.now;
     }
     if (place == 1) away_ = true;
-    // A park built while the bot was away waits at the far end to be opened: go there.
-    // So is the site when a video is due there to speed its build up.
+    // A park built while the bot was away waits at the far end to be opened: go there. So does
+    // the site when a video is due there to speed its build up, or when the gold saved for the
+    // build is there.
+    const std::optional<double> free = FreeGold(context);
     const bool siteReady =
         (context.plan.siteReadyAt > 0 && context.now >= context.plan.siteReadyAt) ||
-        (context.plan.siteSpeedUp && VideoDue(context));
+        (context.plan.siteSpeedUp && VideoDue(context)) ||
+        (context.plan.savingFor > 0 && free && *free >= 0);
     if (siteReady && !endReached_) away_ = true;
     // The dock track's next step, kept gold for and now paid for, waits at the port: go back.
-    const std::optional<double> free = FreeGold(context);
     const bool dockDue =
         !siteReady && place != 1 && context.plan.dockStep > 0 && free && *free >= 0;
     if (dockDue) away_ = false;
