@@ -103,7 +103,10 @@ class BottomBarDriver : public ScreenDriver {
     const double rate = book.Income();
 
     // At the port the bar says afresh whether the dock step is worth keeping gold for.
-    if (settled && place == 1) context.plan.dockStep = 0;
+    if (settled && place == 1) {
+      context.plan.dockStep = 0;
+      context.plan.dockSiteAhead = DockSiteShown(screen);
+    }
     std::vector<Choice> offers;
     for (const char* name : kButtons) {
       const std::string button = std::string("BaseUI/Buttom/") + name + "/BtnIma";

@@ -21,6 +21,8 @@ struct ScreenPlan {
   // The price of the dock track's next step once it is a few minutes' income: kept while the
   // bot is away from the port.
   double dockStep = 0;
+  // The quay showed the site of a dock still to come when the bot last looked at the port.
+  bool dockSiteAhead = false;
   PaybackBook book;
   double worthAt = -1e18;
   // When the park being built will be ready to open, as its site's clock said; 0 when none is.

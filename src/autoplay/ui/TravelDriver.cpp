@@ -12,7 +12,7 @@ namespace {
 // long), swiping away from the port until the camera goes no further, then back, and so on.
 // It heads straight for the park site when the park there is ready to open, a video is due to
 // speed its build or the gold saved for the build is there, and back to the port when the dock
-// step it keeps gold for is paid.
+// step it keeps gold for is paid, or when it has been away a minute while a dock is still to come.
 class TravelDriver : public ScreenDriver {
  public:
   static constexpr double kIdleSeconds = 3.0;
@@ -35,19 +35,26 @@ class TravelDriver : public ScreenDriver {
       arrived_ = context.now;
       lastLit_ = context.now;
     }
-    if (place == 1) away_ = true;
+    if (place == 1) {
+      away_ = true;
+      portAt_ = context.now;
+    }
     // A park built while the bot was away waits at the far end to be opened: go there. So does
     // the site when a video is due there to speed its build up, or when the gold saved for the
     // build is there.
     const std::optional<double> free = FreeGold(context);
+    const bool openDue = context.plan.siteReadyAt > 0 && context.now >= context.plan.siteReadyAt;
+    // While a dock is still to come, the port's bar is looked at again now and then: its next
+    // step may have become affordable while the bot was busy at the parks.
+    const bool portLook = !openDue && place != 1 && context.plan.dockSiteAhead &&
+                          context.now - portAt_ >= kPortLookSeconds;
     const bool siteReady =
-        (context.plan.siteReadyAt > 0 && context.now >= context.plan.siteReadyAt) ||
-        (context.plan.siteSpeedUp && VideoDue(context)) ||
-        (context.plan.savingFor > 0 && free && *free >= 0);
+        !portLook && (openDue || (context.plan.siteSpeedUp && VideoDue(context)) ||
+                      (context.plan.savingFor > 0 && free && *free >= 0));
     if (siteReady && !endReached_) away_ = true;
     // The dock track's next step, kept gold for and now paid for, waits at the port: go back.
     const bool dockDue =
-        !siteReady && place != 1 && context.plan.dockStep > 0 && free && *free >= 0;
+        !siteReady && place != 1 && ((context.plan.dockStep > 0 && free && *free >= 0) || portLook);
     if (dockDue) away_ = false;
     if (context.now - context.plan.worthAt < kWorthSeconds && !siteReady && !dockDue)
       lastLit_ = context.now;
@@ -75,6 +82,8 @@ class TravelDriver : public ScreenDriver {
  private:
   // How long the bar's word that an upgrade here is worth it holds.
   static constexpr double kWorthSeconds = 0.5;
+  // Longest the bot stays away from the port while a dock is still to come.
+  static constexpr double kPortLookSeconds = 60.0;
 
   int place_ = 0;
   bool away_ = true;
@@ -82,6 +91,7 @@ class TravelDriver : public ScreenDriver {
   bool endReached_ = false;
   double arrived_ = 0;
   double lastLit_ = 0;
+  double portAt_ = 0;
 };
 
 }  // namespace
