@@ -1,5 +1,6 @@
 #include "core/ui/UIUtils.h"
 
+#include "core/ui/PopupFit.h"
 #include "data/Utils.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,7 @@ void SetAlpha(engine::ui::Graphic& graphic, float alpha) { graphic.color.a = alp
 
 void UIUtils::PopupUpButtomToCenter(engine::Node& center, engine::ui::Graphic& mask, float delay) {
   SetAlpha(mask, 0.0f);
+  FitToScreen(center);
   engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(center);
   rect->SetAnchoredPosition({0.0f, -400.0f});
   if (!HighTier()) {
@@ -36,15 +38,24 @@ void UIUtils::PopupUpButtomToCenter(engine::Node& center, engine::ui::Graphic& m
   engine::ui::Fade(mask, 0.8f, kPopupSeconds).SetDelay(delay);
 }
 
+float UIUtils::FitToScreen(engine::Node& center) {
+  auto* fit = center.GetComponent<PopupFit>();
+  if (!fit) fit = center.AddComponent<PopupFit>();
+  const float size = fit->Fit();
+  center.SetLocalScale(engine::Vector3::one() * size);
+  return size;
+}
+
 void UIUtils::PopupScaleToCenter(engine::Node& center, engine::ui::Graphic& mask, float delay) {
   SetAlpha(mask, 0.0f);
+  const float size = FitToScreen(center);
   center.SetLocalScale(engine::Vector3::zero());
   if (!HighTier()) {
-    center.SetLocalScale(engine::Vector3::one());
+    center.SetLocalScale(engine::Vector3::one() * size);
     SetAlpha(mask, 0.5f);
     return;
   }
-  engine::tween::Scale(center, 1.0f, kPopupSeconds)
+  engine::tween::Scale(center, size, kPopupSeconds)
       .SetEase(engine::tween::Ease::OutBack)
       .SetDelay(delay);
   engine::ui::Fade(mask, 0.5f, kPopupSeconds).SetDelay(delay);

@@ -552,7 +552,8 @@ void GlRenderer::DrawCanvas(const RenderFrame& frame) {
     }
     if (!fonts_) continue;
     const CanvasText& text = list.Texts()[cmd.text];
-    const int px = std::max(4, static_cast<int>(std::lround(text.fontSize)));
+    const float raster = text.rasterSize > 0.0f ? text.rasterSize : text.fontSize;
+    const int px = std::max(4, static_cast<int>(std::lround(raster)));
     const float lineH = text.lineHeight > 0.0f ? text.lineHeight : text.fontSize * 1.2f;
     const float total = lineH * static_cast<float>(text.lines.size());
     float top = text.box.y;

@@ -278,13 +278,36 @@ void PaintParticles(CanvasDrawList& out, ui::CanvasParticles& g, Color tint) {
   }
 }
 
-void PaintText(CanvasDrawList& out, ui::Text& text, const PixelRect& px, float scale) {
+// Pixels per canvas unit of a graphic: the canvas's scale times the node's own scale (with its
+// parents' below the canvas), read off the rectangle the graphic is drawn at. A node at scale
+// one gets the canvas's scale exactly.
+float PixelsPerUnit(ui::RectTransform& rt, const PixelRect& placed, float canvasScale) {
+  const ui::Rect local = rt.LocalRect();
+  float ratio = canvasScale;
+  if (local.height > 1e-3f) {
+    ratio = placed.height / local.height;
+  } else if (local.width > 1e-3f) {
+    ratio = placed.width / local.width;
+  }
+  return std::abs(ratio - canvasScale) <= 1e-4f * canvasScale ? canvasScale : ratio;
+}
+
+void PaintText(CanvasDrawList& out, ui::Text& text, const PixelRect& px, float canvasScale,
+               float scale) {
+  // Below a pixel a glyph is nothing to see (a window popping up from zero).
+  if (scale * static_cast<float>(text.fontSize) < 1.0f) return;
   const ui::TextLayout layout = text.Layout();
   if (layout.lines.empty()) return;
   CanvasText ct;
   ct.box = px;
   ct.fontSize = static_cast<float>(text.fontSize) * scale;
   ct.lineHeight = layout.lineHeight * scale;
+  if (scale != canvasScale) {
+    // A scaled node's glyphs are rasterised at the next quarter octave up of its scale.
+    constexpr float kSteps = 4.0f;
+    const float octaves = std::ceil(std::log2(scale / canvasScale) * kSteps) / kSteps;
+    ct.rasterSize = static_cast<float>(text.fontSize) * canvasScale * std::exp2(octaves);
+  }
   const Vector2 a = ui::AnchorFraction(text.alignment);
   ct.horizontal =
       a.x < 0.25f ? TextAlign::Start : (a.x > 0.75f ? TextAlign::End : TextAlign::Center);
@@ -328,10 +351,11 @@ void UiPainter::PaintCanvases(CanvasDrawList& out) {
         PaintParticles(out, *particles, color);
       } else if (const auto placed = PlacementOf(g->Rectangle())) {
         out.SetTransform(placed->transform);
+        const float units = PixelsPerUnit(g->Rectangle(), placed->rect, scale);
         if (auto* img = dynamic_cast<ui::Image*>(g)) {
-          PaintImage(out, *img, placed->rect, color, scale);
+          PaintImage(out, *img, placed->rect, color, units);
         } else if (auto* text = dynamic_cast<ui::Text*>(g)) {
-          PaintText(out, *text, placed->rect, scale);
+          PaintText(out, *text, placed->rect, scale, units);
         }
         out.ResetTransform();
       }

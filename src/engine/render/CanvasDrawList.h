@@ -53,6 +53,9 @@ struct CanvasText {
   PixelRect box;
   float fontSize = 32.0f;   // pixels
   float lineHeight = 0.0f;  // baseline to baseline in pixels; 0: 1.2 × fontSize
+  // The size the glyphs are rasterised at, drawn scaled to fontSize; 0: fontSize. A label that
+  // a scale tween grows takes a few of these sizes instead of a new one every frame.
+  float rasterSize = 0.0f;
   TextAlign horizontal = TextAlign::Center;
   TextAlign vertical = TextAlign::Center;
   bool bold = false;

@@ -7,6 +7,7 @@
 #include "core/GameSound.h"
 #include "core/UIRes.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/UIUtils.h"
 #include "data/NumUtils.h"
 #include "data/Utils.h"
 #include "engine/scene/Node.h"
@@ -65,6 +66,9 @@ void SetVisible(engine::Node* node, bool visible) {
 void TaskWindow::OnOpen(const engine::Value& arg) {
   closing_ = false;
   GameSound::Play("openView");
+  if (engine::Node* panel = Content ? Content->Find("Panel") : nullptr) {
+    UIUtils::FitToScreen(*panel);
+  }
   if (!controller) {
     auto* ctr = arg.Pointer<TaskCtr>();
     if (!ctr || !ctr->HasModel()) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "core/ui/PopupFit.h"
 #include "core/ui/UIUtils.h"
 #include "data/Utils.h"
 #include "engine/input/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -52,6 +55,45 @@ TEST_F(UIUtilsTest, AHighTierDeviceAnimatesThePopupAfterTheDelay) {
   for (int i = 0; i < 30; ++i) engine_.RunFrame(0.02f);
   EXPECT_NEAR(center_->LocalScale().x, 1.0f, 1e-4f);
   EXPECT_NEAR(mask_->color.a, 0.5f, 1e-4f);
+}
+
+// A window laid out for a portrait phone keeps its size there and is drawn smaller on a screen
+// too short for it (a landscape window): the pop-up grows it to the size that fits, and a resize
+// while it is open fits it again.
+TEST(UIUtilsFit, APanelTooTallForTheScreenIsScaledToFitAndRefitsOnResize) {
+  engine::Engine engine;
+  engine.RegisterScene("Window", 0, [](engine::Scene& scene) {
+    engine::Node* root = scene.CreateRoot("Canvas");
+    engine::ui::RectTransform::Of(*root);
+    root->AddComponent<engine::ui::Canvas>();
+    auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
+    scaler->referenceResolution = {1080.0f, 1920.0f};
+    scaler->matchWidthOrHeight = 0.5f;
+    engine::ui::RectTransform::Of(*root->CreateChild("Panel"))->SetSizeDelta({980.0f, 1560.0f});
+    root->CreateChild("Mask")->AddComponent<engine::ui::Image>();
+  });
+  engine::input::Screen::SetSize(540, 960);
+  engine.LoadScene("Window");
+  engine.RunFrame(0.02f);
+  engine::Node& panel = *engine.Find("Canvas/Panel");
+  auto& mask = *engine.Find("Canvas/Mask")->GetComponent<engine::ui::Image>();
+  auto popUp = [&] {
+    Orvane::UIUtils::PopupScaleToCenter(panel, mask, 0.0f);
+    for (int i = 0; i < 30; ++i) engine.RunFrame(0.02f);
+    return panel.LocalScale().x;
+  };
+  EXPECT_NEAR(popUp(), 1.0f, 1e-4f);
+  // 960 × 540 shows a canvas of 1920 × 1080 units: the panel and its margin need 1760.
+  engine::input::Screen::SetSize(960, 540);
+  const float landscape = (1080.0f - Orvane::PopupFit::kMarginHeight) / 1560.0f;
+  EXPECT_NEAR(popUp(), landscape, 1e-3f);
+  engine::input::Screen::SetSize(540, 960);
+  engine.RunFrame(0.02f);
+  EXPECT_NEAR(panel.LocalScale().x, 1.0f, 1e-4f);
+  engine::input::Screen::SetSize(960, 540);
+  engine.RunFrame(0.02f);
+  EXPECT_NEAR(panel.LocalScale().x, landscape, 1e-3f);
+  engine::input::Screen::SetSize(1080, 1920);
 }
 
 TEST(UIUtilsVisibility, AcceptsPointsWithinHalfTheScreenWidenedSideways) {

@@ -136,6 +136,37 @@ TEST_F(UiPainterTest, TextsBecomeLaidOutLinesWithRunColours) {
   EXPECT_EQ(t.vertical, engine::TextAlign::Start);
 }
 
+// A label takes its node's scale (and its parents'): a window drawn at half size has half-size
+// text, rasterised at one of a few sizes while a tween grows it; at rest at scale one it is
+// rasterised at its own size.
+TEST_F(UiPainterTest, TextsTakeTheirNodesScale) {
+  Node* panel = root_->CreateChild("Panel");
+  ui::RectTransform::Of(*panel)->SetSizeDelta({200, 100});
+  Node* n = panel->CreateChild("Label");
+  ui::RectTransform::Of(*n)->SetSizeDelta({200, 50});
+  auto* text = n->AddComponent<ui::Text>();
+  text->fontSize = 20;
+  text->SetText("Gold");
+  struct Case {
+    float scale;
+    float fontSize;
+    float rasterSize;
+  };
+  for (const Case& c : {Case{1.0f, 20.0f, 0.0f}, Case{0.5f, 10.0f, 10.0f},
+                        Case{0.6f, 12.0f, 20.0f * std::exp2(-0.5f)}, Case{2.0f, 40.0f, 40.0f}}) {
+    SCOPED_TRACE(c.scale);
+    panel->SetLocalScale(engine::Vector3::one() * c.scale);
+    const auto list = Paint();
+    ASSERT_EQ(list.Texts().size(), 1u);
+    EXPECT_NEAR(list.Texts()[0].fontSize, c.fontSize, 1e-3f);
+    EXPECT_NEAR(list.Texts()[0].rasterSize, c.rasterSize, 1e-3f);
+    EXPECT_NEAR(list.Texts()[0].box.height, 50.0f * c.scale, 1e-3f);
+  }
+  // A window popping up from nothing shows no glyphs until they are a pixel high.
+  panel->SetLocalScale(engine::Vector3::one() * 0.04f);
+  EXPECT_TRUE(Paint().Texts().empty());
+}
+
 // The rectangle's corners in surface pixels, in the order a quad is laid out: top left, top
 // right, bottom right, bottom left of the upright frame.
 std::array<engine::Vector2, 4> FrameCorners(ui::Graphic& g) {

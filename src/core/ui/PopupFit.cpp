@@ -1,0 +1,52 @@
+#include "core/ui/PopupFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Orvane {
+
+namespace {
+
+std::optional<engine::Vector2> Room(engine::Node& panel) {
+  engine::ui::Canvas* canvas = engine::ui::Canvas::RootCanvasOf(panel);
+  if (!canvas) return std::nullopt;
+  canvas->Refresh();
+  return engine::ui::RectTransform::Of(canvas->node())->Size();
+}
+
+}  // namespace
+
+float PopupFit::ScaleFor(engine::Node& panel) {
+  const std::optional<engine::Vector2> room = Room(panel);
+  if (!room) return 1.0f;
+  const engine::Vector2 need = engine::ui::RectTransform::Of(panel)->Size();
+  float fit = 1.0f;
+  if (need.y > 0.0f && need.y + kMarginHeight > room->y)
+    fit = std::min(fit, (room->y - kMarginHeight) / need.y);
+  if (need.x > 0.0f && need.x + kMarginWidth > room->x)
+    fit = std::min(fit, (room->x - kMarginWidth) / need.x);
+  return std::max(fit, kSmallest);
+}
+
+float PopupFit::Fit() {
+  room_ = Room(node()).value_or(engine::Vector2{});
+  fit_ = ScaleFor(node());
+  return fit_;
+}
+
+void PopupFit::LateUpdate() {
+  const std::optional<engine::Vector2> room = Room(node());
+  if (!room || (room->x == room_.x && room->y == room_.y)) return;
+  // A panel still growing keeps its tween's end; the tween started from the old fit.
+  const bool atRest = std::abs(node().LocalScale().x - fit_) < 1e-4f;
+  const float was = fit_;
+  Fit();
+  if (atRest && fit_ != was) node().SetLocalScale(engine::Vector3::one() * fit_);
+}
+
+}  // namespace Orvane
