@@ -8,6 +8,7 @@
 #include "content/features/FeatureButtons.h"
 #include "content/hud/HudLayout.h"
 #include "content/hud/NewHandLayout.h"
+#include "core/ui/ScreenFit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -112,6 +113,11 @@ void BuildLeft(Node& bar, Orvane::UITopBar& top) {
 
 void BuildRight(Node& bar, Orvane::UITopBar& top) {
   Node* right = Rect(bar, "Right", {1, 1}, {1, 1}, {1, 1}, {-20.0f, -190.0f}, {140.0f, 800.0f});
+  // On a short (landscape) screen the column shrinks towards its corner to stay above the bottom
+  // bar: the top bar's 190 units above it, the bottom bar's 306 below and 20 of air.
+  auto* fit = right->AddComponent<Orvane::ScreenFit>();
+  fit->marginHeight = 190.0f + 306.0f + 20.0f;
+  fit->marginWidth = 0.0f;
   top.Map = EntryButton(*right, "Map", 0.0f, "round_blue", "icon_map", "Top.Map");
   top.Ornament =
       EntryButton(*right, "Ornament", -kButtonStep, "round_pink", "glyph_balloon", "Top.Ornament");

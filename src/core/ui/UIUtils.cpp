@@ -1,6 +1,6 @@
 #include "core/ui/UIUtils.h"
 
-#include "core/ui/PopupFit.h"
+#include "core/ui/ScreenFit.h"
 #include "data/Utils.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -39,8 +39,8 @@ void UIUtils::PopupUpButtomToCenter(engine::Node& center, engine::ui::Graphic& m
 }
 
 float UIUtils::FitToScreen(engine::Node& center) {
-  auto* fit = center.GetComponent<PopupFit>();
-  if (!fit) fit = center.AddComponent<PopupFit>();
+  auto* fit = center.GetComponent<ScreenFit>();
+  if (!fit) fit = center.AddComponent<ScreenFit>();
   const float size = fit->Fit();
   center.SetLocalScale(engine::Vector3::one() * size);
   return size;

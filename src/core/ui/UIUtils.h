@@ -16,14 +16,14 @@ namespace Orvane {
 // a high-tier device (Utils::PhoneType 0); other tiers show the final state at once.
 class UIUtils {
  public:
-  // Scales the centre to the size at which it fits the screen (PopupFit: 1 on a phone) and keeps
+  // Scales the centre to the size at which it fits the screen (ScreenFit: 1 on a phone) and keeps
   // it fitted through resizes; returns that scale.
   static float FitToScreen(engine::Node& center);
   // The centre, fitted to the screen, rises from (0, −400) to (0, 0) while the mask fades in to
   // alpha 0.8.
   static void PopupUpButtomToCenter(engine::Node& center, engine::ui::Graphic& mask, float delay);
   // The centre grows from scale 0 to 1 (or to the smaller scale at which it fits the screen:
-  // PopupFit) while the mask fades in to alpha 0.5.
+  // ScreenFit) while the mask fades in to alpha 0.5.
   static void PopupScaleToCenter(engine::Node& center, engine::ui::Graphic& mask, float delay);
   // Grows obj from 0 to 1 in 0.5 s, after 1.5 s (at once for the overseas market, which the
   // caller reads from the channel description).

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ui/PopupFit.h"
+#include "core/ui/ScreenFit.h"
 #include "core/ui/UIUtils.h"
 #include "data/Utils.h"
 #include "engine/input/Screen.h"
@@ -60,7 +60,7 @@ TEST_F(UIUtilsTest, AHighTierDeviceAnimatesThePopupAfterTheDelay) {
 // A window laid out for a portrait phone keeps its size there and is drawn smaller on a screen
 // too short for it (a landscape window): the pop-up grows it to the size that fits, and a resize
 // while it is open fits it again.
-TEST(UIUtilsFit, APanelTooTallForTheScreenIsScaledToFitAndRefitsOnResize) {
+TEST(UIUtilsFit, WhatIsTooTallForTheScreenIsScaledToFitAndRefitsOnResize) {
   engine::Engine engine;
   engine.RegisterScene("Window", 0, [](engine::Scene& scene) {
     engine::Node* root = scene.CreateRoot("Canvas");
@@ -85,7 +85,7 @@ TEST(UIUtilsFit, APanelTooTallForTheScreenIsScaledToFitAndRefitsOnResize) {
   EXPECT_NEAR(popUp(), 1.0f, 1e-4f);
   // 960 × 540 shows a canvas of 1920 × 1080 units: the panel and its margin need 1760.
   engine::input::Screen::SetSize(960, 540);
-  const float landscape = (1080.0f - Orvane::PopupFit::kMarginHeight) / 1560.0f;
+  const float landscape = (1080.0f - Orvane::ScreenFit::kMarginHeight) / 1560.0f;
   EXPECT_NEAR(popUp(), landscape, 1e-3f);
   engine::input::Screen::SetSize(540, 960);
   engine.RunFrame(0.02f);
@@ -93,6 +93,17 @@ TEST(UIUtilsFit, APanelTooTallForTheScreenIsScaledToFitAndRefitsOnResize) {
   engine::input::Screen::SetSize(960, 540);
   engine.RunFrame(0.02f);
   EXPECT_NEAR(panel.LocalScale().x, landscape, 1e-3f);
+
+  // A part of the page with its own margins fits from its first frame, with no pop-up.
+  engine::Node& column = *panel.Parent()->CreateChild("Column");
+  engine::ui::RectTransform::Of(column)->SetSizeDelta({140.0f, 800.0f});
+  auto* fit = column.AddComponent<Orvane::ScreenFit>();
+  fit->marginHeight = 516.0f;
+  engine.RunFrame(0.02f);
+  EXPECT_NEAR(column.LocalScale().y, (1080.0f - 516.0f) / 800.0f, 1e-3f);
+  engine::input::Screen::SetSize(540, 960);
+  engine.RunFrame(0.02f);
+  EXPECT_NEAR(column.LocalScale().y, 1.0f, 1e-4f);
   engine::input::Screen::SetSize(1080, 1920);
 }
 

@@ -1,4 +1,4 @@
-#include "core/ui/PopupFit.h"
+#include "core/ui/ScreenFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +12,8 @@ namespace Orvane {
 
 namespace {
 
-std::optional<engine::Vector2> Room(engine::Node& panel) {
-  engine::ui::Canvas* canvas = engine::ui::Canvas::RootCanvasOf(panel);
+std::optional<engine::Vector2> Room(const engine::Node& node) {
+  engine::ui::Canvas* canvas = engine::ui::Canvas::RootCanvasOf(node);
   if (!canvas) return std::nullopt;
   canvas->Refresh();
   return engine::ui::RectTransform::Of(canvas->node())->Size();
@@ -21,28 +21,28 @@ std::optional<engine::Vector2> Room(engine::Node& panel) {
 
 }  // namespace
 
-float PopupFit::ScaleFor(engine::Node& panel) {
-  const std::optional<engine::Vector2> room = Room(panel);
+float ScreenFit::ScaleFor() {
+  const std::optional<engine::Vector2> room = Room(node());
   if (!room) return 1.0f;
-  const engine::Vector2 need = engine::ui::RectTransform::Of(panel)->Size();
+  const engine::Vector2 need = engine::ui::RectTransform::Of(node())->Size();
   float fit = 1.0f;
-  if (need.y > 0.0f && need.y + kMarginHeight > room->y)
-    fit = std::min(fit, (room->y - kMarginHeight) / need.y);
-  if (need.x > 0.0f && need.x + kMarginWidth > room->x)
-    fit = std::min(fit, (room->x - kMarginWidth) / need.x);
+  if (need.y > 0.0f && need.y + marginHeight > room->y)
+    fit = std::min(fit, (room->y - marginHeight) / need.y);
+  if (need.x > 0.0f && need.x + marginWidth > room->x)
+    fit = std::min(fit, (room->x - marginWidth) / need.x);
   return std::max(fit, kSmallest);
 }
 
-float PopupFit::Fit() {
+float ScreenFit::Fit() {
   room_ = Room(node()).value_or(engine::Vector2{});
-  fit_ = ScaleFor(node());
+  fit_ = ScaleFor();
   return fit_;
 }
 
-void PopupFit::LateUpdate() {
+void ScreenFit::LateUpdate() {
   const std::optional<engine::Vector2> room = Room(node());
   if (!room || (room->x == room_.x && room->y == room_.y)) return;
-  // A panel still growing keeps its tween's end; the tween started from the old fit.
+  // A node still growing keeps its tween's end; the tween started from the old fit.
   const bool atRest = std::abs(node().LocalScale().x - fit_) < 1e-4f;
   const float was = fit_;
   Fit();
