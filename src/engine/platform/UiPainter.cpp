@@ -279,16 +279,10 @@ void PaintParticles(CanvasDrawList& out, ui::CanvasParticles& g, Color tint) {
 }
 
 // Pixels per canvas unit of a graphic: the canvas's scale times the node's own scale (with its
-// parents' below the canvas), read off the rectangle the graphic is drawn at. A node at scale
-// one gets the canvas's scale exactly.
-float PixelsPerUnit(ui::RectTransform& rt, const PixelRect& placed, float canvasScale) {
-  const ui::Rect local = rt.LocalRect();
-  float ratio = canvasScale;
-  if (local.height > 1e-3f) {
-    ratio = placed.height / local.height;
-  } else if (local.width > 1e-3f) {
-    ratio = placed.width / local.width;
-  }
+// parents' below the canvas, whose root node carries the canvas's scale). A node at scale one
+// gets the canvas's scale exactly.
+float PixelsPerUnit(const Node& node, float canvasScale) {
+  const float ratio = std::abs(node.LossyScale().y);
   return std::abs(ratio - canvasScale) <= 1e-4f * canvasScale ? canvasScale : ratio;
 }
 
@@ -351,7 +345,7 @@ void UiPainter::PaintCanvases(CanvasDrawList& out) {
         PaintParticles(out, *particles, color);
       } else if (const auto placed = PlacementOf(g->Rectangle())) {
         out.SetTransform(placed->transform);
-        const float units = PixelsPerUnit(g->Rectangle(), placed->rect, scale);
+        const float units = PixelsPerUnit(g->node(), scale);
         if (auto* img = dynamic_cast<ui::Image*>(g)) {
           PaintImage(out, *img, placed->rect, color, units);
         } else if (auto* text = dynamic_cast<ui::Text*>(g)) {
