@@ -131,17 +131,11 @@ class BottomBarDriver : public ScreenDriver {
       const bool dockStep = offer.kind == "DockLv" && DockSiteShown(screen);
       if (dockStep && settled && rate > 0 && offer.price <= rate * kDockStepSeconds)
         context.plan.dockStep = offer.price;
-      if (offer.lit) {
-        const std::optional<engine::Vector2> at = screen.TapPoint(face);
-        // The dock step may take the gold kept for it.
-        const bool paid = Spare(context, offer.price) ||
-                          (dockStep && free && *free + context.plan.dockStep >= offer.price);
-        if (!at || !paid) {
-          offer.lit = false;
-        } else {
-          offer.at = *at;
-        }
-      }
+      // The dock step may take the gold kept for it. Whether the button can be tapped where it
+      // shows is asked of the one chosen (a hit test of the whole page), below.
+      if (offer.lit && !Spare(context, offer.price) &&
+          !(dockStep && free && *free + context.plan.dockStep >= offer.price))
+        offer.lit = false;
       // The dock track leads to the next dock (its site shows on the quay), whose visitors every
       // park gains from, which no panel shows: it is bought whenever it can be, as an upgrade
       // still to find out. Once every dock is built it only lengthens the last one, and like
@@ -156,14 +150,27 @@ class BottomBarDriver : public ScreenDriver {
       offers.push_back(std::move(offer));
     }
 
-    const Choice* pick = nullptr;
-    if (pointer) {
-      // The tutorial's pointer: the cheapest lit button under it.
-      for (const Choice& offer : offers) {
-        if (offer.lit && (!pick || offer.price < pick->price)) pick = &offer;
+    // A button that cannot be tapped where it shows (something lies over it) is as good as
+    // unlit: the choice is made again without it, as if it had been unlit from the start.
+    const double worthAt = context.plan.worthAt;
+    Choice* pick = nullptr;
+    for (;;) {
+      pick = nullptr;
+      if (pointer) {
+        // The tutorial's pointer: the cheapest lit button under it.
+        for (Choice& offer : offers) {
+          if (offer.lit && (!pick || offer.price < pick->price)) pick = &offer;
+        }
+      } else if (income) {
+        pick = Choose(context, offers, prefix);
       }
-    } else if (income) {
-      pick = Choose(context, offers, prefix);
+      if (!pick) break;
+      if (const std::optional<engine::Vector2> at = screen.TapPoint(screen.Page(pick->button))) {
+        pick->at = *at;
+        break;
+      }
+      pick->lit = false;
+      context.plan.worthAt = worthAt;
     }
     if (!pick) return std::nullopt;
     ScreenFinger& finger = context.finger;
@@ -252,11 +259,11 @@ class BottomBarDriver : public ScreenDriver {
   }
 
   // The upgrade to buy now, or none (saving, or nothing worth it here).
-  static const Choice* Choose(ScreenBotContext& context, const std::vector<Choice>& offers,
-                              const std::string& prefix) {
+  static Choice* Choose(ScreenBotContext& context, std::vector<Choice>& offers,
+                        const std::string& prefix) {
     // One not yet seen paying back: buy it to find out.
-    const Choice* unknown = nullptr;
-    for (const Choice& offer : offers) {
+    Choice* unknown = nullptr;
+    for (Choice& offer : offers) {
       if (offer.lit && !offer.extra && !offer.payback && (!unknown || offer.price < unknown->price))
         unknown = &offer;
     }
@@ -264,8 +271,8 @@ class BottomBarDriver : public ScreenDriver {
       context.plan.worthAt = context.now;
       return unknown;
     }
-    const Choice* best = nullptr;
-    for (const Choice& offer : offers) {
+    Choice* best = nullptr;
+    for (Choice& offer : offers) {
       if (!offer.payback || offer.wait >= kNever) continue;
       if (!best || offer.wait + *offer.payback < best->wait + *best->payback) best = &offer;
     }
@@ -274,16 +281,16 @@ class BottomBarDriver : public ScreenDriver {
       context.plan.worthAt = context.now;
       if (best->lit) return best;
       // Saving for the best: what pays back before it is affordable, or soon, is bought.
-      const Choice* filler = nullptr;
+      Choice* filler = nullptr;
       const double limit = std::max(best->wait, kFillerSeconds);
-      for (const Choice& offer : offers) {
+      for (Choice& offer : offers) {
         if (!offer.lit || !offer.payback || *offer.payback >= limit) continue;
         if (!filler || *offer.payback < *filler->payback) filler = &offer;
       }
       if (filler) return filler;
     }
-    const Choice* extra = nullptr;
-    for (const Choice& offer : offers) {
+    Choice* extra = nullptr;
+    for (Choice& offer : offers) {
       if (offer.lit && offer.extra && SmallChange(context, offer.price) &&
           (!extra || offer.price < extra->price))
         extra = &offer;

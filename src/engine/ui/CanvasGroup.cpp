@@ -1,16 +1,29 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include <vector>
+
 #include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 namespace {
 
 // Visits the enabled groups from the node upwards until one ignores its parents; stops early
 // when fn returns false.
+// A UI node's groups come from its rectangle's list of parts (every button asks each frame, up
+// the whole tree); a node without a rectangle looks them up.
 template <typename F>
 void ForEachGroup(const Node& node, F&& fn) {
+  std::vector<CanvasGroup*> found;
   for (const Node* n = &node; n; n = n->Parent()) {
-    for (CanvasGroup* g : n->GetComponents<CanvasGroup>()) {
+    const std::vector<CanvasGroup*>* groups = nullptr;
+    if (RectTransform* rt = RectTransform::Find(*n)) {
+      groups = &rt->Parts().groups;
+    } else {
+      found = n->GetComponents<CanvasGroup>();
+      groups = &found;
+    }
+    for (CanvasGroup* g : *groups) {
       if (!g->Enabled()) continue;
       if (!fn(*g)) return;
       if (g->ignoreParentGroups) return;
