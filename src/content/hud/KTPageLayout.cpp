@@ -9,6 +9,7 @@
 #include "content/hud/HudLayout.h"
 #include "content/hud/NewHandLayout.h"
 #include "core/ui/ScreenFit.h"
+#include "core/ui/ScreenShift.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -240,6 +241,12 @@ void BuildBottom(Node& baseUI) {
   Node* leftBar =
       Rect(*bottom, "LeftBar", {0, 1}, {0, 1}, {0, 0}, {10.0f, 16.0f}, {350.0f, 110.0f});
   Fill(*leftBar, "Production");
+  // On a short (landscape) screen the production panel would lie over the boosts' countdown
+  // tabs, which end 722 units below the top, so it moves right of the left column (300 wide).
+  // It sits 36 + 270 + 16 units above the bottom and is 110 high; 16 of air between them.
+  auto* aside = leftBar->AddComponent<Orvane::ScreenShift>();
+  aside->tallest = 722.0f + 36.0f + 270.0f + 16.0f + 110.0f + 16.0f;
+  aside->shift = {310.0f, 0.0f};
   bar->UpgradeTicket = BuildUpgradeButton(*bottom, "UpgradeTicket", 0);
   bar->UpgradeSpeed = BuildUpgradeButton(*bottom, "UpgradeSpeed", 1);
   bar->UpgradeTube = BuildUpgradeButton(*bottom, "UpgradeTube", 2);

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -21,6 +22,17 @@ void DeclareWindowSettings() {
                        why = "must be 0, 1, 2, 4, 8 or 16";
                        return false;
                      }});
+}
+
+WindowSize FitWindowToRoom(WindowSize wanted, WindowSize room, int frame) {
+  const int freeW = room.width - frame;
+  const int freeH = room.height - frame;
+  if (wanted.width <= 0 || wanted.height <= 0 || freeW <= 0 || freeH <= 0) return wanted;
+  const double scale = std::min(
+      {1.0, static_cast<double>(freeW) / wanted.width, static_cast<double>(freeH) / wanted.height});
+  if (scale >= 1.0) return wanted;
+  return {std::max(1, static_cast<int>(wanted.width * scale)),
+          std::max(1, static_cast<int>(wanted.height * scale))};
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
@@ -59,18 +71,27 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // A portrait window taller than a laptop's screen would open with its bottom bar cut off.
+  WindowSize size{options.width, options.height};
+  SDL_Rect usable{};
+  if (!options.hidden && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    size = FitWindowToRoom(size, {usable.w, usable.h});
+    if (size.height != options.height)
+      Log::Infof("window: {}x{} does not fit the display's {}x{}; opening at {}x{}", options.width,
+                 options.height, usable.w, usable.h, size.width, size.height);
+  }
   std::unique_ptr<Window> w(new Window());
   w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+                                SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (!w->window_ && msaa) {
     // Some drivers refuse multisampled default framebuffers; a plain one still works.
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+                                  SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   }
   if (!w->window_) {
-    Log::Errorf("window: cannot create a {}x{} window: {}", options.width, options.height,
+    Log::Errorf("window: cannot create a {}x{} window: {}", size.width, size.height,
                 SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/ScreenFit.h"
+#include "core/ui/ScreenShift.h"
 #include "core/ui/UIUtils.h"
 #include "data/Utils.h"
 #include "engine/input/Screen.h"
@@ -105,6 +106,44 @@ TEST(UIUtilsFit, WhatIsTooTallForTheScreenIsScaledToFitAndRefitsOnResize) {
   engine.RunFrame(0.02f);
   EXPECT_NEAR(column.LocalScale().y, 1.0f, 1e-4f);
   engine::input::Screen::SetSize(1080, 1920);
+}
+
+// A part of the page that would meet another on a short screen stands aside there, and back
+// where it was laid out once the screen is tall again.
+TEST(UIUtilsFit, APartStandsAsideOnAShortScreenOnly) {
+  engine::Engine engine;
+  engine.RegisterScene("Page", 0, [](engine::Scene& scene) {
+    engine::Node* root = scene.CreateRoot("Canvas");
+    engine::ui::RectTransform::Of(*root);
+    root->AddComponent<engine::ui::Canvas>();
+    auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
+    scaler->referenceResolution = {1080.0f, 1920.0f};
+    scaler->matchWidthOrHeight = 0.5f;
+    engine::Node* part = root->CreateChild("Part");
+    engine::ui::RectTransform::Of(*part)->SetAnchoredPosition({10.0f, 16.0f});
+    auto* shift = part->AddComponent<Orvane::ScreenShift>();
+    shift->tallest = 1170.0f;
+    shift->shift = {310.0f, 0.0f};
+  });
+  engine::input::Screen::SetSize(540, 960);
+  engine.LoadScene("Page");
+  engine.RunFrame(0.02f);
+  engine::Node& part = *engine.Find("Canvas/Part");
+  auto at = [&] { return engine::ui::RectTransform::Of(part)->AnchoredPosition(); };
+  struct Case {
+    int width, height;
+    float x;
+  } cases[] = {{540, 960, 10.0f},
+               {960, 540, 320.0f},
+               {900, 900, 10.0f},
+               {1920, 1080, 320.0f},
+               {1080, 1920, 10.0f}};
+  for (const Case& c : cases) {
+    engine::input::Screen::SetSize(c.width, c.height);
+    engine.RunFrame(0.02f);
+    EXPECT_FLOAT_EQ(at().x, c.x) << c.width << "x" << c.height;
+    EXPECT_FLOAT_EQ(at().y, 16.0f) << c.width << "x" << c.height;
+  }
 }
 
 TEST(UIUtilsVisibility, AcceptsPointsWithinHalfTheScreenWidenedSideways) {

@@ -189,4 +189,25 @@ TEST(WindowSettingsTest, MultisamplingIsASettingWithItsDefaultAndCheck) {
   engine::Settings::ResetOverrides();
 }
 
+// The portrait window opens smaller, keeping its shape, on a display too low for it (a laptop's
+// 768 rows), and as asked wherever it fits or the display tells nothing.
+TEST(WindowFit, AWindowTooBigForTheDisplayOpensSmallerInTheSameShape) {
+  using engine::platform::FitWindowToRoom;
+  struct Case {
+    int roomW, roomH, wantW, wantH, w, h;
+  } cases[] = {
+      {1920, 1080, 540, 960, 540, 960},  // fits
+      {1366, 728, 540, 960, 382, 680},   // too low: 680 / 960 of each side
+      {600, 1200, 540, 960, 540, 960},   // narrow but tall enough
+      {500, 2000, 540, 960, 452, 803},   // too narrow
+      {0, 0, 540, 960, 540, 960},        // no room reported
+  };
+  for (const Case& c : cases) {
+    const engine::platform::WindowSize got =
+        FitWindowToRoom({c.wantW, c.wantH}, {c.roomW, c.roomH});
+    EXPECT_EQ(got.width, c.w) << c.roomW << "x" << c.roomH;
+    EXPECT_EQ(got.height, c.h) << c.roomW << "x" << c.roomH;
+  }
+}
+
 }  // namespace
