@@ -58,18 +58,24 @@ TEST_F(UIUtilsTest, AHighTierDeviceAnimatesThePopupAfterTheDelay) {
   EXPECT_NEAR(mask_->color.a, 0.5f, 1e-4f);
 }
 
+// A canvas laid out for the 1080 × 1920 portrait reference, as the game's are.
+engine::Node* PortraitCanvas(engine::Scene& scene) {
+  engine::Node* root = scene.CreateRoot("Canvas");
+  engine::ui::RectTransform::Of(*root);
+  root->AddComponent<engine::ui::Canvas>();
+  auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
+  scaler->referenceResolution = {1080.0f, 1920.0f};
+  scaler->matchWidthOrHeight = 0.5f;
+  return root;
+}
+
 // A window laid out for a portrait phone keeps its size there and is drawn smaller on a screen
 // too short for it (a landscape window): the pop-up grows it to the size that fits, and a resize
 // while it is open fits it again.
 TEST(UIUtilsFit, WhatIsTooTallForTheScreenIsScaledToFitAndRefitsOnResize) {
   engine::Engine engine;
   engine.RegisterScene("Window", 0, [](engine::Scene& scene) {
-    engine::Node* root = scene.CreateRoot("Canvas");
-    engine::ui::RectTransform::Of(*root);
-    root->AddComponent<engine::ui::Canvas>();
-    auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
-    scaler->referenceResolution = {1080.0f, 1920.0f};
-    scaler->matchWidthOrHeight = 0.5f;
+    engine::Node* root = PortraitCanvas(scene);
     engine::ui::RectTransform::Of(*root->CreateChild("Panel"))->SetSizeDelta({980.0f, 1560.0f});
     root->CreateChild("Mask")->AddComponent<engine::ui::Image>();
   });
@@ -113,12 +119,7 @@ TEST(UIUtilsFit, WhatIsTooTallForTheScreenIsScaledToFitAndRefitsOnResize) {
 TEST(UIUtilsFit, APartStandsAsideOnAShortScreenOnly) {
   engine::Engine engine;
   engine.RegisterScene("Page", 0, [](engine::Scene& scene) {
-    engine::Node* root = scene.CreateRoot("Canvas");
-    engine::ui::RectTransform::Of(*root);
-    root->AddComponent<engine::ui::Canvas>();
-    auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
-    scaler->referenceResolution = {1080.0f, 1920.0f};
-    scaler->matchWidthOrHeight = 0.5f;
+    engine::Node* root = PortraitCanvas(scene);
     engine::Node* part = root->CreateChild("Part");
     engine::ui::RectTransform::Of(*part)->SetAnchoredPosition({10.0f, 16.0f});
     auto* shift = part->AddComponent<Orvane::ScreenShift>();
