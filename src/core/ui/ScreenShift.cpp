@@ -15,8 +15,7 @@ void ScreenShift::LateUpdate() {
   roomHeight_ = height;
   engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(node());
   if (!laidOut_) laidOut_ = rect->AnchoredPosition();
-  shifted_ = height < tallest;
-  rect->SetAnchoredPosition(shifted_ ? *laidOut_ + shift : *laidOut_);
+  rect->SetAnchoredPosition(height < tallest ? *laidOut_ + shift : *laidOut_);
 }
 
 }  // namespace Orvane

@@ -16,15 +16,11 @@ class ScreenShift : public engine::Component {
   float tallest = 0.0f;
   engine::Vector2 shift{};
 
-  // Whether the node stands shifted now.
-  bool Shifted() const { return shifted_; }
-
   void LateUpdate() override;
 
  private:
   std::optional<engine::Vector2> laidOut_;
   float roomHeight_ = -1.0f;
-  bool shifted_ = false;
 };
 
 }  // namespace Orvane

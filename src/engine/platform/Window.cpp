@@ -76,7 +76,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   SDL_Rect usable{};
   if (!options.hidden && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
     size = FitWindowToRoom(size, {usable.w, usable.h});
-    if (size.height != options.height)
+    if (size.width != options.width || size.height != options.height)
       Log::Infof("window: {}x{} does not fit the display's {}x{}; opening at {}x{}", options.width,
                  options.height, usable.w, usable.h, size.width, size.height);
   }

@@ -37,9 +37,9 @@ struct WindowSize {
 };
 
 // The size a window of `wanted` points opens at on a display whose free area (without its
-// panels and docks) is `room`: as wanted where it fits with `frame` points to spare each way
-// for the window's title and border, else shrunk keeping its shape. A display that reports no
-// room leaves the size alone.
+// panels and docks) is `room`: as wanted where it fits in the room less `frame` points across
+// and down (the window's title and border), else shrunk keeping its shape. A display that reports
+// no room leaves the size alone.
 WindowSize FitWindowToRoom(WindowSize wanted, WindowSize room, int frame = 48);
 
 // An SDL window with an OpenGL ES 3.0 context, high-DPI aware. Only one exists at a time.
