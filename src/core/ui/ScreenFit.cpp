@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
@@ -10,19 +9,15 @@
 
 namespace Orvane {
 
-namespace {
-
-std::optional<engine::Vector2> Room(const engine::Node& node) {
+std::optional<engine::Vector2> CanvasRoom(const engine::Node& node) {
   engine::ui::Canvas* canvas = engine::ui::Canvas::RootCanvasOf(node);
   if (!canvas) return std::nullopt;
   canvas->Refresh();
   return engine::ui::RectTransform::Of(canvas->node())->Size();
 }
 
-}  // namespace
-
 float ScreenFit::ScaleFor() {
-  const std::optional<engine::Vector2> room = Room(node());
+  const std::optional<engine::Vector2> room = CanvasRoom(node());
   if (!room) return 1.0f;
   const engine::Vector2 need = engine::ui::RectTransform::Of(node())->Size();
   float fit = 1.0f;
@@ -34,13 +29,13 @@ float ScreenFit::ScaleFor() {
 }
 
 float ScreenFit::Fit() {
-  room_ = Room(node()).value_or(engine::Vector2{});
+  room_ = CanvasRoom(node()).value_or(engine::Vector2{});
   fit_ = ScaleFor();
   return fit_;
 }
 
 void ScreenFit::LateUpdate() {
-  const std::optional<engine::Vector2> room = Room(node());
+  const std::optional<engine::Vector2> room = CanvasRoom(node());
   if (!room || (room->x == room_.x && room->y == room_.y)) return;
   // A node still growing keeps its tween's end; the tween started from the old fit.
   const bool atRest = std::abs(node().LocalScale().x - fit_) < 1e-4f;

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 
 namespace Orvane {
+
+// The size in units of the canvas a node is drawn on, laid out for the screen now; none when the
+// node is on no canvas.
+std::optional<engine::Vector2> CanvasRoom(const engine::Node& node);
 
 // Keeps a part of the screen inside the screen. The page and the windows are laid out for a
 // portrait phone; on a screen too short or too narrow for a node's rectangle plus its margins

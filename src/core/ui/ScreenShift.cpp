@@ -1,21 +1,18 @@
 #include "core/ui/ScreenShift.h"
 
+#include "core/ui/ScreenFit.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Orvane {
 
 void ScreenShift::LateUpdate() {
-  engine::ui::Canvas* canvas = engine::ui::Canvas::RootCanvasOf(node());
-  if (!canvas) return;
-  canvas->Refresh();
-  const float height = engine::ui::RectTransform::Of(canvas->node())->Size().y;
-  if (height == roomHeight_) return;
-  roomHeight_ = height;
+  const std::optional<engine::Vector2> room = CanvasRoom(node());
+  if (!room || room->y == roomHeight_) return;
+  roomHeight_ = room->y;
   engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(node());
   if (!laidOut_) laidOut_ = rect->AnchoredPosition();
-  rect->SetAnchoredPosition(height < tallest ? *laidOut_ + shift : *laidOut_);
+  rect->SetAnchoredPosition(roomHeight_ < tallest ? *laidOut_ + shift : *laidOut_);
 }
 
 }  // namespace Orvane

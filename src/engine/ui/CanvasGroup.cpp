@@ -9,9 +9,8 @@ namespace engine::ui {
 namespace {
 
 // Visits the enabled groups from the node upwards until one ignores its parents; stops early
-// when fn returns false.
-// A UI node's groups come from its rectangle's list of parts (every button asks each frame, up
-// the whole tree); a node without a rectangle looks them up.
+// when fn returns false. A UI node's groups come from its rectangle's list of parts (every
+// button asks each frame, up the whole tree); a node without a rectangle looks them up.
 template <typename F>
 void ForEachGroup(const Node& node, F&& fn) {
   std::vector<CanvasGroup*> found;
